@@ -8,34 +8,41 @@ namespace builder {
 using framework::Int32;
 using framework::String;
 
-// Values made once per build and shared by every parameter line of it.
+// What a build keeps from one parameter line to the next.
 struct BuildContext {
+  // The last line as split: the host shows its field 0, the symbol number, exactly as typed.
   framework::StringArray fields{-1};
-  framework::DoubleArray northSouthOffsets{50};
-  framework::DoubleArray eastWestOffsets{50};
-  // Never cleared during a build: positions above the digit count keep earlier lines' digits.
+  // Never cleared: positions above a line's digit count keep earlier lines' digits, which the host shows.
   framework::Int32Array digits{10};
-  double circleDegreeFactor = 0.0;
-  // The Numeric Label's working glyph point lives for the whole build.
+  // The Numeric Label's working glyph point, in glyph units: a minus dash starts from wherever the
+  // last glyph point read, or the last dash, left it, on this line or an earlier one.
   double glyphNorthSouth = 0.0;
   double glyphEastWest = 0.0;
 };
 
+// Every figure is laid out about this offset from its centre, in degrees of arc. Adding it turns a
+// -0 into +0, so a centre longitude of -0 is placed as 0 is.
+inline constexpr double kCentreOffset = 0.0;
+
 // Values of one parameter line, handed unchanged to every kind generator.
 struct SymbolLine {
   String symbolKind;
-  double halfSize = 0.0;
+  double halfSize = 0.0;  // degrees of arc; for the Numeric Label, degrees of arc per glyph unit
   String titleTail;
-  double negatedBearing = 0.0;
+  double negatedBearing = 0.0;  // degrees, counterclockwise
   String plateId;
-  double centreLatitude = 0.0;
-  double centreLongitude = 0.0;
-  double northSouthCentreOffset = 0.0;
-  double eastWestCentreOffset = 0.0;
+  double centreLatitude = 0.0;   // degrees
+  double centreLongitude = 0.0;  // degrees
+  // The centre offset plus and minus the half size, in degrees of arc: where the outlines' sides
+  // and tips lie.
+  double northOffset = 0.0;
+  double southOffset = 0.0;
+  double eastOffset = 0.0;
+  double westOffset = 0.0;
   Int32 digitCount = 0;
   bool negative = false;  // the sign flag
-  double splitRemainder = 0.0;
-  double digitAdvance = 0.0;
+  double splitRemainder = 0.0;  // what the digit split leaves, shown by the host
+  double digitAdvance = 0.0;    // glyph units from one digit position to the next
 };
 
 }  // namespace builder
