@@ -61,6 +61,7 @@ void GenerateBlamingFields(const KindTest& test, BuildContext& context, const Sy
 
 // Returns whether the line's kind matched a keyword, so that it wrote a symbol.
 bool BuildParameterLine(BuildHost& host, BuildContext& context, Int32 index) {
+  context.parameterLine = index;
   const SymbolLine line =
       ReadParameterLine(framework::NotNil(Module1::gSymbolParameters, "gSymbolParameters")(index), context);
   host.ShowLine({context.fields(0), line.splitRemainder, context.digits(1), context.digits(2), line.halfSize});

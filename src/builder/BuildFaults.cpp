@@ -17,6 +17,10 @@ constexpr const char* kMendAndRestart =
     " The symbols above it are built; to build the whole file, mend the line and restart the program first, as each "
     "build adds to the records of this run.";
 
+constexpr const char* kMendTheTable =
+    " The build stopped at a number label, with the symbols above it built; mend the table, then restart the program "
+    "and build again.";
+
 using Cause = UnusableNumberException::Cause;
 
 String HasTheField(const UnusableNumberException& error) {
@@ -44,32 +48,33 @@ String Holds(bool blank, Int32 fields) {
   return " has " + Str(fields) + (fields == 1 ? " field" : " fields");
 }
 
-}  // namespace
+bool PastTheLastRecord() { return Module1::ginc > Module1::kOutputRecordBound; }
 
-String ParameterLineFault(const BuildContext& context, Int32 line, const framework::RuntimeException& error) {
+// Once the records are full, nothing mended lets this run build or save again, so that leads;
+// a fault of a line met there follows, as a second thing to mend before the next run.
+String RecordsFull(Int32 parameterLine, const String& lineFault) {
+  String sentence = "A run holds at most " + Str(Module1::kOutputRecordBound) + " output records, and parameter line " +
+                    Str(parameterLine) +
+                    " did not fit. Nothing more can be built or saved in this run; restart the program to start "
+                    "afresh, and build fewer symbols in a run.";
+  if (!lineFault.empty()) sentence += " " + lineFault + " Mend that line too before building again.";
+  return sentence;
+}
+
+// What is wrong with the line itself, or nothing.
+String ParameterLineContent(const BuildContext& context, Int32 line, const framework::RuntimeException& error) {
   const String named = "Parameter line " + Str(line);
-  const String bound = Str(Module1::kParameterLineBound);
-  if (line > Module1::kParameterLineBound)
-    return named + " was not read: only the first " + bound + " lines of a parameter file are, so lines 2 to " + bound +
-           " are built. Put the lines after " + bound +
-           " in a second file, under a heading line, and open and build it too; a save writes the symbols of both.";
   // The read splits the line before it takes a field, so the split held is this line's.
   const Int32 fields = context.fields.UpperBound() + 1;
   if (fields < kParameterFields)
     return named + Holds(fields == 1 && context.fields(0).empty(), fields) + "; a symbol needs " +
-           Str(kParameterFields) + " fields: number, description, plate ID, latitude, longitude, kind, size, bearing." +
-           kMendAndRestart;
-  if (Module1::ginc > Module1::kOutputRecordBound)
-    return "A run holds at most " + Str(Module1::kOutputRecordBound) + " output records, and parameter line " +
-           Str(line) +
-           " did not fit. Nothing more can be built or saved in this run; restart the program to start afresh, "
-           "and build fewer symbols in a run.";
-  if (const auto* unusable = dynamic_cast<const UnusableNumberException*>(&error))
-    return named + Unusable(*unusable) + kMendAndRestart;
+           Str(kParameterFields) + " fields: number, description, plate ID, latitude, longitude, kind, size, bearing.";
+  if (const auto* unusable = dynamic_cast<const UnusableNumberException*>(&error)) return named + Unusable(*unusable);
   return {};
 }
 
-String DigitTableLineFault(const framework::StringArray& table, Int32 line, const framework::RuntimeException& error) {
+String DigitTableLineContent(const framework::StringArray& table, Int32 line,
+                             const framework::RuntimeException& error) {
   if (line > table.UpperBound()) return {};
   String fault;
   const auto* unusable = dynamic_cast<const UnusableNumberException*>(&error);
@@ -82,9 +87,30 @@ String DigitTableLineFault(const framework::StringArray& table, Int32 line, cons
     fault = Holds(text.empty(), fields) + "; each line needs " + Str(kDigitTableFields) +
             " fields: digit, north-south, east-west, pen code.";
   }
-  return "Line " + Str(line) + " of the digit table " + Module1::kDigitTableName + fault +
-         " The build stopped at a number label, with the symbols above it built; mend the table, then restart the "
-         "program and build again.";
+  return "Line " + Str(line) + " of the digit table " + Module1::kDigitTableName + fault;
+}
+
+}  // namespace
+
+String ParameterLineFault(const BuildContext& context, Int32 line, const framework::RuntimeException& error) {
+  if (line > Module1::kParameterLineBound) {
+    // Advice to build the rest from a second file would not hold in a run that can save nothing.
+    if (PastTheLastRecord()) return RecordsFull(line, {});
+    const String bound = Str(Module1::kParameterLineBound);
+    return "Parameter line " + Str(line) + " was not read: only the first " + bound +
+           " lines of a parameter file are, so lines 2 to " + bound + " are built. Put the lines after " + bound +
+           " in a second file, under a heading line, and open and build it too; a save writes the symbols of both.";
+  }
+  const String fault = ParameterLineContent(context, line, error);
+  if (PastTheLastRecord()) return RecordsFull(line, fault);
+  return fault.empty() ? fault : fault + kMendAndRestart;
+}
+
+String DigitTableLineFault(const BuildContext& context, const framework::StringArray& table, Int32 line,
+                           const framework::RuntimeException& error) {
+  const String fault = DigitTableLineContent(table, line, error);
+  if (fault.empty()) return fault;
+  return PastTheLastRecord() ? RecordsFull(context.parameterLine, fault) : fault + kMendTheTable;
 }
 
 }  // namespace builder

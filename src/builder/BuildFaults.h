@@ -8,10 +8,13 @@
 namespace builder {
 
 // At a parameter line: a line past those the file's read kept, a line of too few fields, a run
-// whose output records are full, or a number no record can hold.
+// whose output records are full, or a number no record can hold. A run whose records are full is
+// told so first, whatever else is wrong.
 String ParameterLineFault(const BuildContext& context, Int32 line, const framework::RuntimeException& error);
 
-// At a line of the digit table: a line of too few fields, or a coordinate no record can hold.
-String DigitTableLineFault(const framework::StringArray& table, Int32 line, const framework::RuntimeException& error);
+// At a line of the digit table, while the context's parameter line is built: a line of too few
+// fields, or a coordinate no record can hold.
+String DigitTableLineFault(const BuildContext& context, const framework::StringArray& table, Int32 line,
+                           const framework::RuntimeException& error);
 
 }  // namespace builder

@@ -27,7 +27,7 @@ void RequireFiniteGlyph(const BuildContext& context) {
   const Int32 j = context.glyphLine;
   framework::AtInputLine(
       "digit table", j, [&] { throw CoordinateBeyondRange(table(j)); },
-      [&](const framework::RuntimeException& error) { return DigitTableLineFault(table, j, error); });
+      [&](const framework::RuntimeException& error) { return DigitTableLineFault(context, table, j, error); });
 }
 
 // The working glyph point, scaled by the half size, placed at the centre and turned by the bearing.
@@ -53,7 +53,7 @@ void GenerateNumericLabel(BuildContext& context, const SymbolLine& line) {
       framework::LoopYield();
       const GlyphPoint glyph = framework::AtInputLine(
           "digit table", j, [&] { return ReadDigitTableLine(table(j)); },
-          [&](const framework::RuntimeException& error) { return DigitTableLineFault(table, j, error); });
+          [&](const framework::RuntimeException& error) { return DigitTableLineFault(context, table, j, error); });
       context.glyphLine = j;
       context.glyphNorthSouth = glyph.northSouth;
       context.glyphEastWest = glyph.eastWest + (line.digitAdvance * framework::ToDouble(position));

@@ -12,6 +12,8 @@ using framework::String;
 
 // What a build keeps from one parameter line to the next.
 struct BuildContext {
+  // The number of the parameter line being built, counted from 1 in its file.
+  Int32 parameterLine = 0;
   // The last line as split: the host shows its field 0, the symbol number, exactly as typed.
   framework::StringArray fields{-1};
   // Never cleared: positions above a line's digit count keep earlier lines' digits, which the host shows.

@@ -198,13 +198,13 @@ TEST_F(ProgramFaultsTest, AFaultIsReportedWhereItHappensAndEverythingStoredBefor
 }
 
 // Every fault a person can meet, as the window reports it: a warning that leads with the facts
-// to act on, over the technical line; each case starts a fresh run.
+// to act on, the first of them first, over the technical line; each case starts a fresh run.
 TEST_F(ProgramFaultsTest, EachReportLeadsWithWhatStoppedWhereAndWhatToDo) {
   const std::string dot = "1,d,512,10,20,dot,2,0\n";
   const std::string circle = "1,big,512,10,20,circle,40,0\n";
   const std::string number = "17,n,512,30,20,URN,2,0\n";
   const auto quoted = [](const fs::path& file) { return std::string(1, '"').append(file.string()).append(1, '"'); };
-  const std::string toFill = "at most 5000 output records";
+  const std::string toFill = "A run holds at most 5000 output records";
   const std::string noMore = "Nothing more can be built or saved in this run; restart the program";
   const struct {
     const char* name;
@@ -310,6 +310,12 @@ TEST_F(ProgramFaultsTest, EachReportLeadsWithWhatStoppedWhereAndWhatToDo) {
        kIOException + "cannot create ",
        {"Symbol file " + quoted(Pipe()) + " could not be saved: Is a named pipe, not a file.",
         "It is left as it was, and the symbols built are kept: choose a file to save to, then save again."}},
+      // Choosing another file would not help.
+      {"the records full, at a save to a named pipe",
+       [&] { return ::mkfifo(Pipe().c_str(), 0600), Open(kHeading + Repeated(circle, 14)), Build(), SaveTo(Pipe()); },
+       kIOException + "cannot create ",
+       {toFill + ", and this one went past them, so nothing can be saved in it: symbol file " + quoted(Pipe()) +
+        " is left as it was."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -322,6 +328,7 @@ TEST_F(ProgramFaultsTest, EachReportLeadsWithWhatStoppedWhereAndWhatToDo) {
     const Box box = c.steps();
     EXPECT_EQ(box.kind, Box::Kind::Warning);
     EXPECT_TRUE(box.details.starts_with(c.details)) << box.details;
+    EXPECT_TRUE(box.text.starts_with(c.facts.front())) << box.text;
     for (const auto& fact : c.facts) EXPECT_NE(box.text.find(fact), std::string::npos) << fact << "\n" << box.text;
     const bool blamesTheTable = Lowered(box.text).find("digit table") != std::string::npos;
     const bool atTheTable = box.details.find("digit table") != std::string::npos ||
@@ -392,6 +399,30 @@ TEST_F(ProgramFaultsTest, ASymbolCutShortIsTakenBackSoThatASaveHoldsWholeSymbols
   saved = ReadBytes(SymbolFile());
   EXPECT_EQ(Count(saved, "9999 9999 "), 4U) << saved;
   EXPECT_EQ(Count(saved, "99.0000 99.0000 3\n"), 4U) << saved;
+}
+
+// A fault met past the last record leads with the records being full, since a mended line would
+// not fit either: 13 circles, 3 plus signs and 61 dots take 4997 records, and the label's second
+// glyph point, past a double's range, falls on the 5001st.
+TEST_F(ProgramFaultsTest, AGlyphFaultPastTheLastRecordIsReportedAsTheRecordsFullAndNoSaveIsMade) {
+  folder.Write(files::kDigitTableName, "1,0,0.25,3\n1,1e309,0.25,2\n");
+  folder.Write("symbols.dat", kSavedBefore);
+  Open(kHeading + Repeated("1,big,512,10,20,circle,40,0\n", 13) + Repeated("2,p,512,10,20,plus,2,0\n", 3) +
+       Repeated("3,d,512,10,20,dot,2,0\n", 61) + "1,n,512,30,20,URN,2,0\n");
+  const Box build = Build();
+  EXPECT_EQ(build.kind, Box::Kind::Warning);
+  EXPECT_TRUE(
+      build.text.starts_with("A run holds at most 5000 output records, and parameter line 79 did not fit. "
+                             "Nothing more can be built or saved in this run"))
+      << build.text;
+  EXPECT_NE(build.text.find("Line 2 of the digit table Numbers0_9v3.csv has the north-south coordinate \"1e309\""),
+            std::string::npos)
+      << build.text;
+  EXPECT_EQ(build.details, kRuntime +
+                               "north-south coordinate \"1e309\" is beyond the range of a double (digit table "
+                               "line 2)");
+  EXPECT_EQ(Save().kind, Box::Kind::Warning);
+  EXPECT_EQ(ReadBytes(SymbolFile()), kSavedBefore);
 }
 
 }  // namespace

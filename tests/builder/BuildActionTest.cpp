@@ -354,3 +354,73 @@ TEST_F(BuildTest, ASymbolStoppedAtTheFiveThousandthRecordIsTakenBack) {
 }
 
 }  // namespace
+
+// Past the last record nothing mended lets the run build or save again, so the sentence leads with
+// that, whatever else stopped the build; the line's own fault follows, as a second thing to mend.
+TEST_F(BuildTest, AFaultPastTheLastRecordIsReportedAsTheRecordsFullFirst) {
+  // 13 circles, 2 plus signs and 63 dots take 4998 records: a symbol after them has its first
+  // vertex at record 5001.
+  std::vector<std::string> toTheLast(13, "1,a,512,30,20,circle,40,0");
+  toTheLast.insert(toTheLast.end(), 2, "2,b,512,30,20,plus,2,0");
+  toTheLast.insert(toTheLast.end(), 63, "3,c,512,30,20,dot,2,0");
+  const auto full = [](int line) {
+    return "A run holds at most 5000 output records, and parameter line " + std::to_string(line) +
+           " did not fit. Nothing more can be built or saved in this run; restart the program to start afresh, and "
+           "build fewer symbols in a run.";
+  };
+  const std::string mendToo = " Mend that line too before building again.";
+  const struct {
+    const char* name;
+    bool laterBuild;  // else the build that passes the last record
+    std::string line;
+    std::vector<std::string> digitTable;
+    std::string lineFault;  // empty: none
+  } cases[] = {
+      {"a glyph coordinate beyond a double's range",
+       false,
+       "1,n,512,30,20,URN,2,0",
+       {"1,1e309,0.25,3"},
+       "Line 1 of the digit table Numbers0_9v3.csv has the north-south coordinate \"1e309\", a number past the "
+       "largest that a symbol can be built with (about 1.8e308)."},
+      {"a latitude beyond a double's range",
+       false,
+       "9,p,512,1e309,20,plus,2,0",
+       {},
+       "Parameter line 80 has the latitude \"1e309\", a number past the largest that a symbol can be built with "
+       "(about 1.8e308)."},
+      {"no fault but the records", false, "9,p,512,30,20,plus,2,0", {}, ""},
+      {"a line of seven fields, later",
+       true,
+       "2,b,512,30,20,dot,4",
+       {},
+       "Parameter line 2 has 7 fields; a symbol needs 8 fields: number, description, plate ID, latitude, longitude, "
+       "kind, size, bearing."},
+      {"a plate ID that is not whole, later",
+       true,
+       "2,b,512.7,30,20,dot,2,0",
+       {},
+       "Parameter line 2 has the plate ID \"512.7\", which is not a whole number; a plate ID is a whole number from "
+       "100 to 999, which a symbol file holds as its three digits."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Module1::Initialize();
+    host.digitTable = c.digitTable;
+    auto lines = toTheLast;
+    if (c.laterBuild) {
+      HoldParameterLines(std::vector<std::string>(14, "1,a,512,30,20,circle,40,0"));
+      EXPECT_THROW(builder::RunBuild(host), framework::OutOfBoundsException);
+      lines.clear();
+    }
+    lines.push_back(c.line);
+    HoldParameterLines(lines);
+    try {
+      builder::RunBuild(host);
+      ADD_FAILURE() << "the build ended normally";
+    } catch (const framework::RuntimeException& error) {
+      const int line = c.laterBuild ? 2 : 80;
+      EXPECT_EQ(error.Explanation(), full(line) + (c.lineFault.empty() ? "" : " " + c.lineFault + mendToo));
+      EXPECT_GT(Module1::ginc, Module1::kOutputRecordBound);
+    }
+  }
+}
