@@ -279,6 +279,23 @@ TEST_F(ProgramFaultsTest, EachReportLeadsWithWhatStoppedWhereAndWhatToDo) {
        kOutOfBounds + "index 2 is outside the bounds 0 to 1 (digit table line 2)",
        {"Line 2 of the digit table Numbers0_9v3.csv has 2 fields; each line needs 4 fields: digit, north-south, "
         "east-west, pen code."}},
+      // The last line a table may hold is reported as any other.
+      {"a digit-table line 500 of two fields",
+       [&] {
+         return folder.Write(files::kDigitTableName, Repeated("9,0,0,3\n", 499) + "7,1\n"), Open(kHeading + number),
+                Build();
+       },
+       kOutOfBounds + "index 2 is outside the bounds 0 to 1 (digit table line 500)",
+       {"Line 500 of the digit table Numbers0_9v3.csv has 2 fields; each line needs 4 fields",
+        "mend the table, then restart the program and build again"}},
+      {"a glyph coordinate beyond a double's range on digit-table line 500",
+       [&] {
+         return folder.Write(files::kDigitTableName, Repeated("9,0,0,3\n", 499) + "7,1e309,0,3\n"),
+                Open(kHeading + number), Build();
+       },
+       kRuntime + "north-south coordinate \"1e309\" is beyond the range of a double (digit table line 500)",
+       {"Line 500 of the digit table Numbers0_9v3.csv has the north-south coordinate \"1e309\"",
+        "mend the table, then restart the program and build again"}},
       {"a digit table of 501 lines",
        [&] { return folder.Write(files::kDigitTableName, Repeated("1,0,0,3\n", 501)), Open(kHeading + dot), Build(); },
        kOutOfBounds + "index 501 is outside the bounds 0 to 500 (digit table line 501)",
@@ -352,29 +369,37 @@ TEST_F(ProgramFaultsTest, ANumberBeyondADoublesRangeStopsTheBuildAtItsLineAndThe
   ASSERT_EQ(Open(kHeading + plus).kind, Box::Kind::None);
   ASSERT_EQ(Build().kind, Box::Kind::Plain);
   const std::string plusAlone = StoredRecords();
-  // Each field with a kind whose vertices are computed from it.
+  // Every kind with each field its vertices are computed from; the label draws a 1 and a 7.
+  const char* const names[] = {"", "", "", "latitude", "longitude", "", "size", "bearing"};
   const struct {
-    std::size_t field;
     const char* kind;
-  } uses[] = {{3, "plus"}, {4, "circle"}, {6, "square"}, {7, "arrow"}};
-  for (const char* text : {"1e309", "-1e400"}) {
+    std::vector<std::size_t> fields;
+  } uses[] = {{"circle", {3, 4, 6}}, {"square", {3, 4, 6}}, {"triangle", {3, 4, 6}}, {"plus", {3, 4, 6}},
+              {"cross", {3, 4, 6}},  {"dot", {3, 4}},       {"arrow", {3, 4, 6, 7}}, {"URN", {3, 4, 6, 7}}};
+  for (const std::string text : {"1e309", "-1e400"}) {
     for (const auto& use : uses) {
-      std::vector<std::string> fields{"2", "b", "512", "30", "20", use.kind, "2", "0"};
-      fields[use.field] = text;
-      std::string line;
-      for (const auto& piece : fields) line += (line.empty() ? "" : ",") + piece;
-      SCOPED_TRACE(line);
-      Module1::Initialize();
-      Open(kHeading + plus + line + "\n" + plus);
-      const Box build = Build();
-      EXPECT_EQ(build.kind, Box::Kind::Warning);
-      EXPECT_TRUE(build.text.starts_with("Parameter line 3 has the ")) << build.text;
-      EXPECT_TRUE(build.details.ends_with("(parameter line 3)")) << build.details;
-      EXPECT_EQ(Save().kind, Box::Kind::None);
-      const std::string saved = ReadBytes(SymbolFile());
-      EXPECT_EQ(saved, plusAlone);
-      EXPECT_EQ(saved.find("nan"), std::string::npos);
-      EXPECT_EQ(saved.find("inf"), std::string::npos);
+      for (const std::size_t field : use.fields) {
+        // A circle's radius is capped at 180 from above only.
+        if (use.kind == std::string("circle") && field == 6 && text == "1e309") continue;
+        std::vector<std::string> fields{"17", "b", "512", "30", "20", use.kind, "2", "0"};
+        fields[field] = text;
+        std::string line;
+        for (const auto& piece : fields) line += (line.empty() ? "" : ",") + piece;
+        SCOPED_TRACE(line);
+        Module1::Initialize();
+        Open(kHeading + plus + line + "\n" + plus);
+        const Box build = Build();
+        EXPECT_EQ(build.kind, Box::Kind::Warning);
+        EXPECT_TRUE(build.text.starts_with("Parameter line 3 has the " + std::string(names[field]) + " \"" + text +
+                                           "\", a number past the largest"))
+            << build.text;
+        EXPECT_TRUE(build.details.ends_with("(parameter line 3)")) << build.details;
+        EXPECT_EQ(Save().kind, Box::Kind::None);
+        const std::string saved = ReadBytes(SymbolFile());
+        EXPECT_EQ(saved, plusAlone);
+        EXPECT_EQ(saved.find("nan"), std::string::npos);
+        EXPECT_EQ(saved.find("inf"), std::string::npos);
+      }
     }
   }
 }

@@ -223,12 +223,36 @@ TEST_F(BuildTest, ANumberNoRecordCanHoldStopsTheBuildAtItsLine) {
       {"the bearing of a label that draws", "1,b,512,30,20,URN,2,1e309", ones,
        "bearing \"1e309\" is beyond the range of a double (parameter line 3)",
        "Parameter line 3 has the bearing \"1e309\""},
-      // The first field in order that the kind uses is named; the dot has no size.
+      // The first field that the kind uses is named, in the order latitude, longitude, size,
+      // bearing; the dot has no size.
       {"a dot's latitude and size",
        "2,b,512,-1e309,20,dot,1e309,0",
        {},
        "latitude \"-1e309\" is beyond the range of a double (parameter line 3)",
        "Parameter line 3 has the latitude \"-1e309\""},
+      {"a square's latitude and size",
+       "2,b,512,1e309,20,square,1e309,0",
+       {},
+       "latitude \"1e309\" is beyond the range of a double (parameter line 3)",
+       "Parameter line 3 has the latitude \"1e309\""},
+      {"a plus sign's latitude and longitude",
+       "2,b,512,1e309,-1e309,plus,2,0",
+       {},
+       "latitude \"1e309\" is beyond the range of a double (parameter line 3)",
+       "Parameter line 3 has the latitude \"1e309\""},
+      {"a triangle's longitude and size",
+       "2,b,512,30,1e309,triangle,-1e309,0",
+       {},
+       "longitude \"1e309\" is beyond the range of a double (parameter line 3)",
+       "Parameter line 3 has the longitude \"1e309\""},
+      {"an arrow's size and bearing",
+       "2,b,512,30,20,arrow,1e309,1e309",
+       {},
+       "size \"1e309\" is beyond the range of a double (parameter line 3)",
+       "Parameter line 3 has the size \"1e309\""},
+      {"a label's longitude and bearing", "1,b,512,30,-1e309,URN,2,1e309", ones,
+       "longitude \"-1e309\" is beyond the range of a double (parameter line 3)",
+       "Parameter line 3 has the longitude \"-1e309\""},
       {"a square whose east side lies past the largest longitude",
        "2,b,512,0," + largest + ",square," + largest + ",1e309",
        {},
@@ -256,6 +280,11 @@ TEST_F(BuildTest, ANumberNoRecordCanHoldStopsTheBuildAtItsLine) {
        {},
        "plate ID \"512.7\" lies within 100 to 999 but is not a whole number (parameter line 3)",
        "Parameter line 3 has the plate ID \"512.7\", which is not a whole number"},
+      {"a plate ID a hair from whole",
+       "2,b,100.00001,30,20,circle,2,0",
+       {},
+       "plate ID \"100.00001\" lies within 100 to 999 but is not a whole number (parameter line 3)",
+       "Parameter line 3 has the plate ID \"100.00001\", which is not a whole number"},
   };
   HoldParameterLines({circle});
   builder::RunBuild(host);
@@ -353,8 +382,6 @@ TEST_F(BuildTest, ASymbolStoppedAtTheFiveThousandthRecordIsTakenBack) {
   }
 }
 
-}  // namespace
-
 // Past the last record nothing mended lets the run build or save again, so the sentence leads with
 // that, whatever else stopped the build; the line's own fault follows, as a second thing to mend.
 TEST_F(BuildTest, AFaultPastTheLastRecordIsReportedAsTheRecordsFullFirst) {
@@ -424,3 +451,35 @@ TEST_F(BuildTest, AFaultPastTheLastRecordIsReportedAsTheRecordsFullFirst) {
     }
   }
 }
+
+// A field of megabytes would fill the report box: every field a report quotes is cut to its first
+// 40 characters, in the sentence and the technical line alike.
+TEST_F(BuildTest, ALongFieldTextIsCutShortWhereverAReportQuotesIt) {
+  const std::string tail(60, '7');
+  const struct {
+    std::string field;
+    std::string text;
+    std::string line;
+  } cases[] = {
+      {"latitude", "1e309" + tail, "2,b,512,1e309" + tail + ",20,plus,2,0"},
+      {"longitude", "-1e309" + tail, "2,b,512,30,-1e309" + tail + ",circle,2,0"},
+      {"size", "1e309" + tail, "2,b,512,30,20,square,1e309" + tail + ",0"},
+      {"bearing", "1e309" + tail, "2,b,512,30,20,arrow,2,1e309" + tail},
+      {"plate ID", "512.5" + tail, "2,b,512.5" + tail + ",30,20,dot,2,0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    Module1::Initialize();
+    HoldParameterLines({c.line});
+    try {
+      builder::RunBuild(host);
+      ADD_FAILURE() << "the build ended normally";
+    } catch (const builder::UnusableNumberException& error) {
+      const std::string shown = c.field + " \"" + c.text.substr(0, 40) + "...\"";
+      EXPECT_NE(error.Explanation().find("has the " + shown + ", "), std::string::npos) << error.Explanation();
+      EXPECT_TRUE(std::string(error.what()).starts_with(shown + " ")) << error.what();
+    }
+  }
+}
+
+}  // namespace

@@ -45,7 +45,9 @@ TEST(PlateIdTest, AWholeValueIsWrittenAsItsThreeDigitsAndOneOutsideTheRangeAs101
 }
 
 TEST(PlateIdTest, AValueWithinTheRangeThatIsNotWholeRaisesNamingItsText) {
-  for (const char* field : {"512.7", "100.5", " 998.999", "512.7 Ma", "100.25"}) {
+  // Whole or not, with no tolerance: a value a hair from whole is refused too.
+  for (const char* field :
+       {"512.7", "100.5", " 998.999", "512.7 Ma", "100.25", "512.0000001", "100.00001", "998.9999"}) {
     try {
       PlateIdOf(field);
       ADD_FAILURE() << '"' << field << "\": written";
