@@ -3,6 +3,7 @@
 #include "builder/UnusableNumber.h"
 #include "framework/Text.h"
 #include "state/Module1.h"
+#include "state/RunRecords.h"
 
 namespace builder {
 namespace {
@@ -48,17 +49,20 @@ String Holds(bool blank, Int32 fields) {
   return " has " + Str(fields) + (fields == 1 ? " field" : " fields");
 }
 
-bool PastTheLastRecord() { return Module1::ginc > Module1::kOutputRecordBound; }
-
 // Once the records are full, nothing mended lets this run build or save again, so that leads;
 // a fault of a line met there follows, as a second thing to mend before the next run.
-String RecordsFull(Int32 parameterLine, const String& lineFault) {
-  String sentence = "A run holds at most " + Str(Module1::kOutputRecordBound) + " output records, and parameter line " +
-                    Str(parameterLine) +
-                    " did not fit. Nothing more can be built or saved in this run; restart the program to start "
-                    "afresh, and build fewer symbols in a run.";
+String RecordsPast(Int32 parameterLine, const String& lineFault) {
+  String sentence = Module1::RecordsPastSentence("parameter line " + Str(parameterLine) + " did not fit");
   if (!lineFault.empty()) sentence += " " + lineFault + " Mend that line too before building again.";
   return sentence;
+}
+
+// The rest of the file, built in this run, can pass the records' bound, and a run past it can save
+// nothing: what is built is saved first.
+String SaveFirst() {
+  return " Save the symbols built before you open it: this run has " + Module1::OutputRecords(Module1::RecordsLeft()) +
+         " left, and a build that passes them leaves nothing that can be saved. If its symbols need more, build it in "
+         "a run of its own, after a restart, and save them to a second symbol file.";
 }
 
 // What is wrong with the line itself, or nothing.
@@ -95,22 +99,38 @@ String DigitTableLineContent(const framework::StringArray& table, Int32 line,
 String ParameterLineFault(const BuildContext& context, Int32 line, const framework::RuntimeException& error) {
   if (line > Module1::kParameterLineBound) {
     // Advice to build the rest from a second file would not hold in a run that can save nothing.
-    if (PastTheLastRecord()) return RecordsFull(line, {});
+    if (Module1::RecordsPast()) return RecordsPast(line, {});
     const String bound = Str(Module1::kParameterLineBound);
-    return "Parameter line " + Str(line) + " was not read: only the first " + bound +
-           " lines of a parameter file are, so lines 2 to " + bound + " are built. Put the lines after " + bound +
-           " in a second file, under a heading line, and open and build it too; a save writes the symbols of both.";
+    const String notRead = "Parameter line " + Str(line) + " was not read: only the first " + bound +
+                           " lines of a parameter file are, so lines 2 to " + bound + " are built. ";
+    if (Module1::RecordsFull())
+      return notRead + Module1::RecordsFullSentence("restart the program, put the lines after " + bound +
+                                                    " in a second file, under a heading line, and build it and save "
+                                                    "its symbols to a second symbol file.");
+    return notRead + "Put the lines after " + bound +
+           " in a second file, under a heading line, and open and build it too; a save writes the symbols of both." +
+           SaveFirst();
   }
   const String fault = ParameterLineContent(context, line, error);
-  if (PastTheLastRecord()) return RecordsFull(line, fault);
-  return fault.empty() ? fault : fault + kMendAndRestart;
+  if (Module1::RecordsPast()) return RecordsPast(line, fault);
+  if (fault.empty()) return fault;
+  // Built whole again, the file may pass the bound at this line: what is built is saved, and the
+  // rest built apart.
+  if (Module1::RecordsFull())
+    return fault + " The symbols above it are built. " +
+           Module1::RecordsFullSentence(
+               "mend the line, restart the program, and build it and the lines after it from "
+               "a second file, under a heading line, saving them to a second symbol file.");
+  return fault + kMendAndRestart;
 }
 
 String DigitTableLineFault(const BuildContext& context, const framework::StringArray& table, Int32 line,
                            const framework::RuntimeException& error) {
   const String fault = DigitTableLineContent(table, line, error);
   if (fault.empty()) return fault;
-  return PastTheLastRecord() ? RecordsFull(context.parameterLine, fault) : fault + kMendTheTable;
+  // Not past the bound, the label is taken back to where it started, short of the bound: there is
+  // room left, and the restart the advice asks for empties the records anyway.
+  return Module1::RecordsPast() ? RecordsPast(context.parameterLine, fault) : fault + kMendTheTable;
 }
 
 }  // namespace builder

@@ -8,9 +8,11 @@ namespace files {
 
 void LoadDigitTable() {
   // Every build loads the table before its first symbol, so a table that fails builds none.
-  const LinesReported reported{"Digit table", "No symbol was built: put a readable digit table there and build again.",
-                               "No symbol was built: shorten the table to " +
-                                   std::to_string(Module1::kDigitTableBound) + " lines and build again."};
+  const LinesReported reported{
+      "Digit table",
+      {"No symbol was built: put a readable digit table there", " and build again."},
+      {"No symbol was built: shorten the table to " + std::to_string(Module1::kDigitTableBound) + " lines",
+       " and build again."}};
   Module1::gNumTotal = 0;
   const auto file = framework::GetFolderItem(kDigitTableName, 0);
   if (file == nullptr || !file->Exists()) return;

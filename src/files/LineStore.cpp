@@ -2,11 +2,23 @@
 
 #include "files/FileFaults.h"
 #include "framework/Runtime.h"
+#include "state/RunRecords.h"
 
 namespace files {
 namespace {
 
 using framework::String;
+
+// The file's fault, then what to do as the run's records allow: past their bound nothing mended
+// lets this run build, so that leads and the mending follows for the next run; exactly at it, a
+// build has no room, but a save still works.
+String Advised(const String& fault, const Advice& advice) {
+  if (Module1::RecordsPast())
+    return Module1::RecordsPastSentence("this one went past them") + " " + fault + advice.mend + ".";
+  if (Module1::RecordsFull())
+    return fault + advice.mend + ". " + Module1::RecordsFullSentence("restart the program to build more.");
+  return fault + advice.mend + advice.thenBuild;
+}
 
 // The count is raised before its line is read: 0 means the open failed, past the bound the line
 // that did not fit.
@@ -16,11 +28,12 @@ String LinesFault(const framework::FolderItem& file, const framework::RuntimeExc
   if (const auto* failure = dynamic_cast<const framework::IOException*>(&error)) {
     const String how =
         count == 0 ? " could not be opened: " : " could not be read at line " + std::to_string(count) + ": ";
-    return named + how + failure->Reason() + ". " + reported.ifUnreadable;
+    return Advised(named + how + failure->Reason() + ". ", reported.ifUnreadable);
   }
   if (count <= array.UpperBound()) return {};
-  return named + " has a line " + std::to_string(count) + ", past the " + std::to_string(array.UpperBound()) +
-         " it may hold. " + reported.ifTooManyLines;
+  return Advised(named + " has a line " + std::to_string(count) + ", past the " + std::to_string(array.UpperBound()) +
+                     " it may hold. ",
+                 reported.ifTooManyLines);
 }
 
 }  // namespace

@@ -7,12 +7,19 @@
 
 namespace files {
 
+// What to do about a file that could not be read whole: mend it, then build. The build is advised
+// only while the run has room; a report past the records' bound leads with that instead.
+struct Advice {
+  framework::String mend;       // a sentence without its full stop
+  framework::String thenBuild;  // completes it, full stop and all
+};
+
 // How the report of a file of lines that could not be read whole names it, and what it tells a
 // person to do.
 struct LinesReported {
-  framework::String title;           // the file as the program calls it, such as "Parameter file"
-  framework::String ifUnreadable;    // after the system's reason
-  framework::String ifTooManyLines;  // after the line that did not fit
+  framework::String title;  // the file as the program calls it, such as "Parameter file"
+  Advice ifUnreadable;      // after the system's reason
+  Advice ifTooManyLines;    // after the line that did not fit
 };
 
 // Stores every line of the file in the array by the append rule, one loop pass a line. A file

@@ -204,13 +204,25 @@ TEST_F(ProgramFaultsTest, EachReportLeadsWithWhatStoppedWhereAndWhatToDo) {
   const std::string circle = "1,big,512,10,20,circle,40,0\n";
   const std::string number = "17,n,512,30,20,URN,2,0\n";
   const auto quoted = [](const fs::path& file) { return std::string(1, '"').append(file.string()).append(1, '"'); };
+  const std::string square = "1,s,512,10,20,square,2,0\n";
+  const std::string noKind = "1,n,512,10,20,none,2,0\n";
   const std::string toFill = "A run holds at most 5000 output records";
   const std::string noMore = "Nothing more can be built or saved in this run; restart the program";
+  const std::string wentPast = toFill + ", and this one went past them. " + noMore;
+  const std::string full =
+      "This run's 5000 output records are full: nothing more can be built in it, but the symbols built can still be "
+      "saved. Save them, then ";
+  // 13 circles and 67 dots take exactly 5000 records; 14 circles pass them.
+  const std::string fills = Repeated(circle, 13) + Repeated(dot, 67);
+  const auto passTheRecords = [&] { return Open(kHeading + Repeated(circle, 14)), Build(); };
+  const std::string secondFile = "second file";
+  const std::string buildAgain = "build again";
   const struct {
     const char* name;
     std::function<Box()> steps;  // the last press is the one that reports
     std::string details;         // its start
     std::vector<std::string> facts;
+    std::vector<std::string> absent = {};  // advice the run's state makes impossible
   } cases[] = {
       {"a line of seven fields",
        [&] { return Open(kHeading + dot + "2,b,512,30,20,dot,4\n"), Build(); },
@@ -226,11 +238,49 @@ TEST_F(ProgramFaultsTest, EachReportLeadsWithWhatStoppedWhereAndWhatToDo) {
        [&] { return Open(kHeading + Repeated(dot, 500)); },
        kOutOfBounds + "index 501 is outside the bounds 0 to 500",
        {"Parameter file " + quoted(ParameterFile()) + " has a line 501, past the 500 it may hold",
-        "Only its first 500 lines are read", "lines 2 to 500"}},
+        "Only its first 500 lines are read", "lines 2 to 500", "open and build it after this one",
+        "Save the symbols built before you open the second file"}},
+      // 499 dots take 1996 records.
       {"a file of 501 lines, at its build",
        [&] { return Open(kHeading + Repeated(dot, 500)), Build(); },
        kOutOfBounds + "index 501 is outside the bounds 0 to 500 (parameter line 501)",
-       {"Parameter line 501 was not read", "only the first 500 lines", "lines 2 to 500 are built"}},
+       {"Parameter line 501 was not read", "only the first 500 lines", "lines 2 to 500 are built",
+        "open and build it too",
+        "Save the symbols built before you open it: this run has 3004 output records left, and a build that passes "
+        "them leaves nothing that can be saved.",
+        "build it in a run of its own, after a restart, and save them to a second symbol file"},
+       {noMore}},
+      // 8 circles, 31 squares and 460 dots take exactly 5000 records.
+      {"a file of 501 lines whose lines 2 to 500 fill the records, at its build",
+       [&] { return Open(kHeading + Repeated(circle, 8) + Repeated(square, 31) + Repeated(dot, 461)), Build(); },
+       kOutOfBounds + "index 501 is outside the bounds 0 to 500 (parameter line 501)",
+       {"Parameter line 501 was not read", "lines 2 to 500 are built. " + full + "restart the program"},
+       {noMore, "open and build it", "records left"}},
+      {"a file of 501 lines, at its open in a run whose records are full",
+       [&] { return Open(kHeading + fills), Build(), Open(kHeading + Repeated(dot, 500)); },
+       kOutOfBounds + "index 501 is outside the bounds 0 to 500",
+       {"Parameter file " + quoted(ParameterFile()) + " has a line 501, past the 500 it may hold",
+        "under a heading line. " + full + "restart the program to build more."},
+       {noMore, "open and build it"}},
+      {"a file of 600 lines, at its open in a run past the records",
+       [&] { return passTheRecords(), Open(kHeading + Repeated(dot, 599)); },
+       kOutOfBounds + "index 501 is outside the bounds 0 to 500",
+       {wentPast, "Parameter file " + quoted(ParameterFile()) + " has a line 501, past the 500 it may hold",
+        "put the lines after 500 in a second file, under a heading line."},
+       {"open and build it", "Save the symbols"}},
+      // Lines of no kind take no record, so the build reaches the line the open did not keep.
+      {"a file of 501 lines, at its build in a run past the records",
+       [&] { return passTheRecords(), Open(kHeading + Repeated(noKind, 500)), Build(); },
+       kOutOfBounds + "index 501 is outside the bounds 0 to 500 (parameter line 501)",
+       {toFill + ", and parameter line 501 did not fit. " + noMore},
+       {secondFile, "Mend"}},
+      {"a line of seven fields in a run whose records are full",
+       [&] { return Open(kHeading + fills + "2,b,512,30,20,dot,4\n"), Build(); },
+       kOutOfBounds + "index 7 is outside the bounds 0 to 6 (parameter line 82)",
+       {"Parameter line 82 has 7 fields",
+        "The symbols above it are built. " + full +
+            "mend the line, restart the program, and build it and the lines after it from a second file"},
+       {noMore, "to build the whole file"}},
       {"the records full, at the build that fills them",
        [&] { return Open(kHeading + Repeated(circle, 14)), Build(); },
        kOutOfBounds + "index 5001 is outside the bounds 0 to 5000 (parameter line 15)",
@@ -299,11 +349,36 @@ TEST_F(ProgramFaultsTest, EachReportLeadsWithWhatStoppedWhereAndWhatToDo) {
       {"a digit table of 501 lines",
        [&] { return folder.Write(files::kDigitTableName, Repeated("1,0,0,3\n", 501)), Open(kHeading + dot), Build(); },
        kOutOfBounds + "index 501 is outside the bounds 0 to 500 (digit table line 501)",
-       {"Digit table " + quoted(DigitTable()) + " has a line 501, past the 500 it may hold", "No symbol was built"}},
+       {"Digit table " + quoted(DigitTable()) + " has a line 501, past the 500 it may hold",
+        "No symbol was built: shorten the table to 500 lines and build again."}},
+      {"a digit table of 501 lines in a run past the records",
+       [&] {
+         return passTheRecords(), folder.Write(files::kDigitTableName, Repeated("1,0,0,3\n", 501)),
+                Open(kHeading + dot), Build();
+       },
+       kOutOfBounds + "index 501 is outside the bounds 0 to 500 (digit table line 501)",
+       {wentPast, "Digit table " + quoted(DigitTable()) + " has a line 501, past the 500 it may hold",
+        "No symbol was built: shorten the table to 500 lines."},
+       {buildAgain}},
+      {"a digit table of 501 lines in a run whose records are full",
+       [&] {
+         return Open(kHeading + fills), Build(), folder.Write(files::kDigitTableName, Repeated("1,0,0,3\n", 501)),
+                Build();
+       },
+       kOutOfBounds + "index 501 is outside the bounds 0 to 500 (digit table line 501)",
+       {"Digit table " + quoted(DigitTable()) + " has a line 501",
+        "No symbol was built: shorten the table to 500 lines. " + full + "restart the program to build more."},
+       {noMore, "and build again"}},
       {"a digit table that cannot be opened",
        [&] { return fs::remove(DigitTable()), fs::create_directory(DigitTable()), Open(kHeading + dot), Build(); },
        kIOException + "cannot open ",
        {"Digit table " + quoted(DigitTable()) + " could not be opened: Is a directory.", "No symbol was built"}},
+      {"a digit table that cannot be opened, in a run past the records",
+       [&] { return passTheRecords(), fs::remove(DigitTable()), fs::create_directory(DigitTable()), Build(); },
+       kIOException + "cannot open ",
+       {wentPast, "Digit table " + quoted(DigitTable()) + " could not be opened: Is a directory.",
+        "No symbol was built: put a readable digit table there."},
+       {buildAgain}},
       {"a digit table that cannot be read",
        [&] { return fs::remove(DigitTable()), fs::create_symlink("/proc/self/mem", DigitTable()), Build(); },
        kIOException + "cannot read ",
@@ -347,6 +422,8 @@ TEST_F(ProgramFaultsTest, EachReportLeadsWithWhatStoppedWhereAndWhatToDo) {
     EXPECT_TRUE(box.details.starts_with(c.details)) << box.details;
     EXPECT_TRUE(box.text.starts_with(c.facts.front())) << box.text;
     for (const auto& fact : c.facts) EXPECT_NE(box.text.find(fact), std::string::npos) << fact << "\n" << box.text;
+    for (const auto& advice : c.absent)
+      EXPECT_EQ(box.text.find(advice), std::string::npos) << advice << "\n" << box.text;
     const bool blamesTheTable = Lowered(box.text).find("digit table") != std::string::npos;
     const bool atTheTable = box.details.find("digit table") != std::string::npos ||
                             box.details.find(files::kDigitTableName) != std::string::npos;
@@ -424,6 +501,28 @@ TEST_F(ProgramFaultsTest, ASymbolCutShortIsTakenBackSoThatASaveHoldsWholeSymbols
   saved = ReadBytes(SymbolFile());
   EXPECT_EQ(Count(saved, "9999 9999 "), 4U) << saved;
   EXPECT_EQ(Count(saved, "99.0000 99.0000 3\n"), 4U) << saved;
+}
+
+// At exactly 5000 records nothing more fits, but nothing is past the bound: the report says the run
+// can still be saved, and the save writes every record. 8 circles, 31 squares and 460 dots fill
+// them; the 461st dot is on line 501, which the open does not keep.
+TEST_F(ProgramFaultsTest, ARunWhoseRecordsAreExactlyFullIsToldSoAndSavedWhole) {
+  folder.Write(files::kDigitTableName, kDigitTable);
+  folder.Write("symbols.dat", kSavedBefore);
+  Open(kHeading + Repeated("1,c,512,10,20,circle,40,0\n", 8) + Repeated("2,s,512,10,20,square,2,0\n", 31) +
+       Repeated("3,d,512,10,20,dot,2,0\n", 461));
+  const Box build = Build();
+  ASSERT_EQ(Module1::ginc, Module1::kOutputRecordBound);
+  EXPECT_EQ(build.kind, Box::Kind::Warning);
+  EXPECT_NE(build.text.find("the symbols built can still be saved"), std::string::npos) << build.text;
+  EXPECT_EQ(build.text.find("saved in this run"), std::string::npos) << build.text;
+
+  EXPECT_EQ(Save().kind, Box::Kind::None);
+  const std::string saved = ReadBytes(SymbolFile());
+  EXPECT_EQ(saved, StoredRecords());
+  EXPECT_EQ(Count(saved, "\n"), 5000U);
+  EXPECT_EQ(Count(saved, "9999 9999 "), 499U);
+  EXPECT_TRUE(saved.ends_with("\n99.0000 99.0000 3\n"));
 }
 
 // A fault met past the last record leads with the records being full, since a mended line would
