@@ -1,6 +1,8 @@
 #include "files/SymbolFileWriter.h"
 
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include "files/FileFaults.h"
 #include "framework/Nil.h"
@@ -22,6 +24,14 @@ void WriteRecords(const std::shared_ptr<framework::FolderItem>& file) {
   stream->Commit();
 }
 
+// False only where the folder is known not to be one: a folder that cannot be looked into may
+// still be there, and the system's reason says more of it.
+bool FolderThere(const std::filesystem::path& folder) {
+  std::error_code unknown;
+  const auto type = std::filesystem::status(folder, unknown).type();
+  return type == std::filesystem::file_type::none || type == std::filesystem::file_type::directory;
+}
+
 // A save that stops never commits, so a file that was there is as it was, and none is made where
 // none was.
 framework::String SaveFault(const framework::FolderItem& file, bool existed, const framework::RuntimeException& error) {
@@ -34,10 +44,15 @@ framework::String SaveFault(const framework::FolderItem& file, bool existed, con
            ". Restart the program to start afresh, and build fewer symbols in a run.";
   }
   if (const auto* failure = dynamic_cast<const framework::IOException*>(&error)) {
+    const framework::String fate = existed ? "It is left as it was" : "No file was created";
+    if (const auto folder = file.Path().parent_path(); !folder.empty() && !FolderThere(folder))
+      return "Symbol file " + Quoted(file) + " could not be saved: its folder " +
+             Quoted(framework::FolderItem(folder)) + " does not exist. " + fate +
+             ", and the symbols built are kept: choose another place, then save again.";
     // The system's numbers for a folder and for a pipe, a device or a socket: no room would help.
     const bool notAFile = failure->ErrorNumber() == EISDIR || failure->ErrorNumber() == ENXIO;
-    return "Symbol file " + Quoted(file) + " could not be saved: " + failure->Reason() + ". " +
-           (existed ? "It is left as it was" : "No file was created") + ", and the symbols built are kept: " +
+    return "Symbol file " + Quoted(file) + " could not be saved: " + failure->Reason() + ". " + fate +
+           ", and the symbols built are kept: " +
            (notAFile ? "choose a file to save to" : "make room or choose another place") + ", then save again.";
   }
   return {};

@@ -10,7 +10,8 @@ namespace framework {
 // with no writer or from a device could block the window for ever, and a folder has no bytes.
 class ReadableFile {
  public:
-  // Raises IOException with the system's error number and reason.
+  // Raises IOException with the system's error number and reason; what is there and no file nor
+  // folder is named for what it is instead (ENXIO).
   explicit ReadableFile(std::filesystem::path path);
   ~ReadableFile();
   ReadableFile(const ReadableFile&) = delete;

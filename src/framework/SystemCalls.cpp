@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "framework/Exceptions.h"
+#include "framework/NotAFile.h"
 #include "framework/ReadableFile.h"
 #include "framework/Types.h"
 
@@ -24,8 +25,11 @@
 namespace framework {
 namespace {
 
-[[noreturn]] void Fail(const std::filesystem::path& path, const char* action, int error) {
-  throw IOException(error, String(action) + " \"" + path.string() + "\": " + std::strerror(error));
+// The reason is the system's text for the error unless one is given.
+[[noreturn]] void Fail(const std::filesystem::path& path, const char* action, int error, const char* reason = nullptr) {
+  String why = reason != nullptr ? reason : std::strerror(error);
+  String message = String(action) + " \"" + path.string() + "\": " + why;
+  throw IOException(error, std::move(message), std::move(why));
 }
 
 }  // namespace
@@ -42,6 +46,30 @@ void IgnoreFileSizeSignal() {
 #endif
 }
 
+namespace {
+
+std::filesystem::file_type TypeOf(mode_t mode) {
+  using std::filesystem::file_type;
+  if (S_ISREG(mode)) return file_type::regular;
+  if (S_ISDIR(mode)) return file_type::directory;
+  if (S_ISFIFO(mode)) return file_type::fifo;
+  if (S_ISCHR(mode)) return file_type::character;
+  if (S_ISBLK(mode)) return file_type::block;
+  if (S_ISSOCK(mode)) return file_type::socket;
+  return file_type::unknown;
+}
+
+// A socket, or a device with no driver behind it, fails the open itself with ENXIO; what the
+// path is tells which, where it can still be read.
+[[noreturn]] void FailToOpen(const std::filesystem::path& path, int error) {
+  struct stat status {};
+  if (error == ENXIO && ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
+    Fail(path, "cannot open", ENXIO, NotAFile(TypeOf(status.st_mode)));
+  Fail(path, "cannot open", error);
+}
+
+}  // namespace
+
 struct ReadableFile::Handle {
   int descriptor;
   ~Handle() { ::close(descriptor); }
@@ -50,12 +78,13 @@ struct ReadableFile::Handle {
 ReadableFile::ReadableFile(std::filesystem::path path) : path_(std::move(path)) {
   // Without blocking: a pipe with no writer would otherwise hang the window in open().
   const int descriptor = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (descriptor < 0) Fail(path_, "cannot open", errno);
+  if (descriptor < 0) FailToOpen(path_, errno);
   handle_.reset(new Handle{descriptor});
   struct stat status {};
   if (::fstat(descriptor, &status) != 0) Fail(path_, "cannot open", errno);
   // Only a regular file has an end that a read is sure to reach.
-  if (!S_ISREG(status.st_mode)) Fail(path_, "cannot open", S_ISDIR(status.st_mode) ? EISDIR : ENXIO);
+  if (S_ISDIR(status.st_mode)) Fail(path_, "cannot open", EISDIR);
+  if (!S_ISREG(status.st_mode)) Fail(path_, "cannot open", ENXIO, NotAFile(TypeOf(status.st_mode)));
   if (::fcntl(descriptor, F_SETFL, O_RDONLY) != 0) Fail(path_, "cannot open", errno);
 }
 
@@ -74,15 +103,21 @@ void IgnoreFileSizeSignal() {}
 
 namespace {
 
-// Why the path is no regular file, as a system error number; 0 when it is one.
-int Refusal(const std::filesystem::path& path) {
+// Why the path is no regular file: a system error number, 0 when it is one, and the words for
+// what it is instead where the system's text would mislead.
+struct Refused {
+  int error;
+  const char* reason;
+};
+
+Refused Refusal(const std::filesystem::path& path) {
   std::error_code error;
   const auto status = std::filesystem::status(path, error);
-  if (std::filesystem::is_regular_file(status)) return 0;
-  if (std::filesystem::is_directory(status)) return EISDIR;
-  if (status.type() == std::filesystem::file_type::not_found) return ENOENT;
-  if (error) return error.default_error_condition().value();
-  return ENXIO;
+  if (std::filesystem::is_regular_file(status)) return {0, nullptr};
+  if (std::filesystem::is_directory(status)) return {EISDIR, nullptr};
+  if (status.type() == std::filesystem::file_type::not_found) return {ENOENT, nullptr};
+  if (error) return {error.default_error_condition().value(), nullptr};
+  return {ENXIO, NotAFile(status.type())};
 }
 
 }  // namespace
@@ -92,7 +127,8 @@ struct ReadableFile::Handle {
 };
 
 ReadableFile::ReadableFile(std::filesystem::path path) : path_(std::move(path)), handle_(std::make_unique<Handle>()) {
-  if (const int refusal = Refusal(path_)) Fail(path_, "cannot open", refusal);
+  if (const Refused refusal = Refusal(path_); refusal.error != 0)
+    Fail(path_, "cannot open", refusal.error, refusal.reason);
   errno = 0;
   handle_->stream.open(path_, std::ios::binary);
   // The library need not say why an open failed; a regular file that does not open is most

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "framework/Exceptions.h"
+#include "framework/NotAFile.h"
 
 namespace framework {
 namespace {
@@ -42,16 +43,13 @@ std::optional<IOException> Refusal(const std::filesystem::path& path) {
   };
   using std::filesystem::file_type;
   std::error_code unknown;
-  switch (std::filesystem::status(path, unknown).type()) {
+  const file_type type = std::filesystem::status(path, unknown).type();
+  switch (type) {
     case file_type::none:
     case file_type::not_found:
     case file_type::regular: return std::nullopt;
     case file_type::directory: return refused(EISDIR, "Is a folder, not a file");
-    case file_type::fifo: return refused(ENXIO, "Is a named pipe, not a file");
-    case file_type::block:
-    case file_type::character: return refused(ENXIO, "Is a device, not a file");
-    case file_type::socket: return refused(ENXIO, "Is a socket, not a file");
-    default: return refused(ENXIO, "Is not a file");
+    default: return refused(ENXIO, NotAFile(type));
   }
 }
 

@@ -1,14 +1,13 @@
 // A save that fails, by a disk that fails the writer or by the read past the stored records: the
 // fault is reported by the framework's dispatch, led by what stopped the save and that the target
 // stays as it was, or that none was created, which holds; the next save writes every record. A
-// save to what is no regular file is refused, and leaves it as it was.
+// save to what is no regular file is refused, and leaves it as it was; one into a folder that is
+// not there names the folder. A parameter file that is no regular file is named for what it is.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,8 +18,10 @@
 #include <vector>
 
 #include "files/FilesHarness.h"
+#include "files/ParameterFileReader.h"
 #include "files/SymbolFileWriter.h"
 #include "framework/Runtime.h"
+#include "support/Socket.h"
 
 namespace {
 
@@ -54,16 +55,6 @@ fs::path NamedPipe(const fs::path& where) {
   return where;
 }
 
-fs::path Socket(const fs::path& where) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  where.string().copy(address.sun_path, sizeof(address.sun_path) - 1);
-  const int descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  ::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
-  ::close(descriptor);
-  return where;
-}
-
 // A device of the test's own where the system lets it make one, so that a save that failed to
 // refuse it would replace nothing the machine needs; else the null device, which only root could
 // replace. Empty when neither is safe.
@@ -71,6 +62,18 @@ fs::path CharacterDevice(const fs::path& where) {
   if (::mknod(where.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) return where;
   return ::geteuid() == 0 ? fs::path() : fs::path("/dev/null");
 }
+
+// The working folder for the life of the object, against which a bare name resolves.
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const fs::path& folder) : previous_(fs::current_path()) { fs::current_path(folder); }
+  ~WorkingFolder() { fs::current_path(previous_); }
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+ private:
+  fs::path previous_;
+};
 
 fs::path Folder(const fs::path& where) {
   fs::create_directory(where);
@@ -233,6 +236,93 @@ TEST_F(FileFaultsTest, ASaveRefusesWhatIsNotAFileAndWritesThroughALinkToOne) {
     EXPECT_EQ(report.sentence, "Symbol file " + quoted + " could not be saved: " + c.reason +
                                    ". It is left as it was, and the symbols built are kept: choose a file to save "
                                    "to, then save again.");
+  }
+}
+
+// No room would help a save into a folder that is not there, so the folder is named. Where the
+// folder may be there but cannot be looked into, or the path names none, the system's reason stays.
+TEST_F(FileFaultsTest, ASaveIntoAFolderThatIsNotThereNamesIt) {
+  AppendRecords(3);
+  const auto quoted = [](const fs::path& path) { return "\"" + path.string() + "\""; };
+  const auto notThere = [&](const fs::path& file, const fs::path& missing) {
+    return "Symbol file " + quoted(file) + " could not be saved: its folder " + quoted(missing) +
+           " does not exist. No file was created, and the symbols built are kept: choose another place, then save "
+           "again.";
+  };
+  const fs::path absent = folder.Path() / "absent";
+  const fs::path file = folder.Write("file", kOldSymbolFile);
+  const fs::path barred = Folder(folder.Path() / "barred");
+  fs::create_directory(barred / "inner");
+  NamedPipe(folder.Path() / "pipe");
+  const struct {
+    const char* name;
+    fs::path path;     // a bare name resolves against the test's folder
+    bool rootIgnores;  // root may look into any folder
+    std::string details;
+    std::string sentence;
+  } cases[] = {
+      {"a missing folder", absent / "symbols.dat", false,
+       "cannot create " + quoted(absent / "symbols.dat") + ": No such file or directory",
+       notThere(absent / "symbols.dat", absent)},
+      {"a folder in a missing one", absent / "deeper" / "symbols.dat", false,
+       "cannot create " + quoted(absent / "deeper" / "symbols.dat") + ": No such file or directory",
+       notThere(absent / "deeper" / "symbols.dat", absent / "deeper")},
+      {"a file where the folder would be", file / "symbols.dat", false,
+       "cannot create " + quoted(file / "symbols.dat") + ": Not a directory", notThere(file / "symbols.dat", file)},
+      // Whether it is there cannot be told, nor so whether the file was.
+      {"a folder that cannot be looked into", barred / "inner" / "symbols.dat", true,
+       "cannot create " + quoted(barred / "inner" / "symbols.dat") + ": Permission denied",
+       "Symbol file " + quoted(barred / "inner" / "symbols.dat") +
+           " could not be saved: Permission denied. It is left as it was, and the symbols built are kept: make room "
+           "or choose another place, then save again."},
+      {"a bare name", "pipe", false, "cannot create \"pipe\": Is a named pipe, not a file",
+       "Symbol file \"pipe\" could not be saved: Is a named pipe, not a file. It is left as it was, and the symbols "
+       "built are kept: choose a file to save to, then save again."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.rootIgnores && ::geteuid() == 0) {
+      std::cout << "left out, as root may look into any folder: " << c.name << std::endl;
+      continue;
+    }
+    const auto before = FolderContents(folder.Path());
+    fs::permissions(barred, fs::perms::none);
+    {
+      const WorkingFolder working(folder.Path());
+      framework::DispatchEvent([&] { files::SaveSymbolFile(std::make_shared<framework::FolderItem>(c.path)); });
+    }
+    fs::permissions(barred, fs::perms::owner_all);
+    const auto report = TakeReport();
+    EXPECT_EQ(report.details, "An exception of class IOException was not handled: " + c.details);
+    EXPECT_EQ(report.sentence, c.sentence);
+    EXPECT_EQ(FolderContents(folder.Path()), before) << "no folder is made on the way";
+    EXPECT_TRUE(fs::is_empty(barred / "inner"));
+  }
+}
+
+// What is no regular file is named for what it is: the system's text for the open's ENXIO, "No
+// such device or address", would read as if the file were missing. A folder keeps the system's.
+TEST_F(FileFaultsTest, AParameterFileThatIsNoFileIsNamedForWhatItIs) {
+  const struct {
+    const char* name;
+    fs::path path;
+    const char* reason;
+  } cases[] = {
+      {"a named pipe", NamedPipe(folder.Path() / "pipe"), "Is a named pipe, not a file"},
+      {"the null device", "/dev/null", "Is a device, not a file"},
+      {"a socket", Socket(folder.Path() / "socket"), "Is a socket, not a file"},
+      {"a folder", Folder(folder.Path() / "folder"), "Is a directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string quoted = "\"" + c.path.string() + "\"";
+    framework::DispatchEvent([&] { files::ReadParameterFile(std::make_shared<framework::FolderItem>(c.path)); });
+    const auto report = TakeReport();
+    EXPECT_EQ(report.details,
+              "An exception of class IOException was not handled: cannot open " + quoted + ": " + c.reason);
+    const std::string opened = "Parameter file " + quoted + " could not be opened: " + c.reason + ". ";
+    EXPECT_TRUE(report.sentence.starts_with(opened)) << report.sentence;
+    EXPECT_EQ(Module1::total, 0);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "framework/Exceptions.h"
 #include "framework/LineReader.h"
 #include "framework/TextInputStream.h"
+#include "support/Socket.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -89,19 +90,27 @@ TEST(TextInputStreamTest, ReadsALongLineWhole) {
   EXPECT_TRUE(stream->Eof());
 }
 
+// What is there and no regular file is named for what it is, never by the system's text for
+// ENXIO, which reads as if nothing were there; a folder keeps the system's own.
 TEST(TextInputStreamTest, FilesThatCannotBeOpened) {
   TempFolder folder;
   const struct {
     const char* name;
     std::filesystem::path path;
     int error;
+    const char* reason;
   } cases[] = {
-      {"missing", folder.Path() / "absent.txt", ENOENT},
-      {"a folder", folder.Path(), EISDIR},
-      {"a pipe with no writer", folder.Path() / "pipe", ENXIO},
-      {"a device", "/dev/zero", ENXIO},
+      {"missing", folder.Path() / "absent.txt", ENOENT, "No such file or directory"},
+      {"a folder", folder.Path(), EISDIR, "Is a directory"},
+      {"a pipe with no writer", folder.Path() / "pipe", ENXIO, "Is a named pipe, not a file"},
+      {"a device", "/dev/zero", ENXIO, "Is a device, not a file"},
+      {"the null device", "/dev/null", ENXIO, "Is a device, not a file"},
+      {"a socket", folder.Path() / "socket", ENXIO, "Is a socket, not a file"},
+      {"a link to a socket", folder.Path() / "to-socket", ENXIO, "Is a socket, not a file"},
   };
   ASSERT_EQ(::mkfifo((folder.Path() / "pipe").c_str(), 0600), 0);
+  ASSERT_FALSE(Socket(folder.Path() / "socket").empty());
+  std::filesystem::create_symlink(folder.Path() / "socket", folder.Path() / "to-socket");
   for (const auto& c : cases) {
     const auto file = std::make_shared<framework::FolderItem>(c.path);
     try {
@@ -111,6 +120,8 @@ TEST(TextInputStreamTest, FilesThatCannotBeOpened) {
       EXPECT_EQ(error.ErrorNumber(), c.error) << c.name;
       EXPECT_EQ(file->LastErrorCode(), c.error) << c.name;
       EXPECT_NE(std::string(error.what()).find(c.path.string()), std::string::npos) << c.name;
+      EXPECT_EQ(error.Reason(), c.reason) << c.name;
+      EXPECT_EQ(std::string(error.what()), "cannot open \"" + c.path.string() + "\": " + c.reason) << c.name;
     }
   }
   EXPECT_THROW(framework::TextInputStream::Open(nullptr), framework::NilObjectException);
