@@ -51,7 +51,7 @@ String Holds(bool blank, Int32 fields) {
 
 // Once the records are full, nothing mended lets this run build or save again, so that leads;
 // a fault of a line met there follows, as a second thing to mend before the next run.
-String RecordsPast(Int32 parameterLine, const String& lineFault) {
+String WallFirst(Int32 parameterLine, const String& lineFault) {
   String sentence = Module1::RecordsPastSentence("parameter line " + Str(parameterLine) + " did not fit");
   if (!lineFault.empty()) sentence += " " + lineFault + " Mend that line too before building again.";
   return sentence;
@@ -99,7 +99,7 @@ String DigitTableLineContent(const framework::StringArray& table, Int32 line,
 String ParameterLineFault(const BuildContext& context, Int32 line, const framework::RuntimeException& error) {
   if (line > Module1::kParameterLineBound) {
     // Advice to build the rest from a second file would not hold in a run that can save nothing.
-    if (Module1::RecordsPast()) return RecordsPast(line, {});
+    if (Module1::RecordsPast()) return WallFirst(line, {});
     const String bound = Str(Module1::kParameterLineBound);
     const String notRead = "Parameter line " + Str(line) + " was not read: only the first " + bound +
                            " lines of a parameter file are, so lines 2 to " + bound + " are built. ";
@@ -112,7 +112,7 @@ String ParameterLineFault(const BuildContext& context, Int32 line, const framewo
            SaveFirst();
   }
   const String fault = ParameterLineContent(context, line, error);
-  if (Module1::RecordsPast()) return RecordsPast(line, fault);
+  if (Module1::RecordsPast()) return WallFirst(line, fault);
   if (fault.empty()) return fault;
   // Built whole again, the file may pass the bound at this line: what is built is saved, and the
   // rest built apart.
@@ -130,7 +130,7 @@ String DigitTableLineFault(const BuildContext& context, const framework::StringA
   if (fault.empty()) return fault;
   // Not past the bound, the label is taken back to where it started, short of the bound: there is
   // room left, and the restart the advice asks for empties the records anyway.
-  return Module1::RecordsPast() ? RecordsPast(context.parameterLine, fault) : fault + kMendTheTable;
+  return Module1::RecordsPast() ? WallFirst(context.parameterLine, fault) : fault + kMendTheTable;
 }
 
 }  // namespace builder

@@ -9,6 +9,7 @@
 #include "framework/Runtime.h"
 #include "framework/TextOutputStream.h"
 #include "state/Module1.h"
+#include "state/RunRecords.h"
 
 namespace files {
 namespace {
@@ -36,11 +37,11 @@ bool FolderThere(const std::filesystem::path& folder) {
 // none was.
 framework::String SaveFault(const framework::FolderItem& file, bool existed, const framework::RuntimeException& error) {
   // Past the records' bound no save of the run can succeed, whatever the file chosen.
-  if (Module1::ginc > Module1::kOutputRecordBound) {
+  if (Module1::RecordsPast()) {
     const framework::String fate = existed ? "symbol file " + Quoted(file) + " is left as it was"
                                            : "no symbol file " + Quoted(file) + " was created";
-    return "A run holds at most " + std::to_string(Module1::kOutputRecordBound) +
-           " output records, and this one went past them, so nothing can be saved in it: " + fate +
+    return "A run holds at most " + Module1::OutputRecords(Module1::kOutputRecordBound) +
+           ", and this one went past them, so nothing can be saved in it: " + fate +
            ". Restart the program to start afresh, and build fewer symbols in a run.";
   }
   if (const auto* failure = dynamic_cast<const framework::IOException*>(&error)) {
