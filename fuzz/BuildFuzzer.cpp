@@ -150,9 +150,10 @@ class RecordWatch {
     for (Int32 index = StoredRecords() + 1; index <= kOutputRecordBound; ++index)
       Require(Record(index).empty(), "a record was stored beyond ginc");
   }
-  std::string Joined() const {
+  // The first records seen, joined.
+  std::string Joined(Int32 records) const {
     std::string all;
-    for (const auto& record : seen_) all += record;
+    for (std::size_t k = 0; k < std::min(seen_.size(), static_cast<std::size_t>(records)); ++k) all += seen_[k];
     return all;
   }
 
@@ -241,6 +242,7 @@ class Session {
   void Build() {
     const Int32 gincBefore = Module1::ginc;
     const auto expected = fuzz::PredictBuild(parameterLines_, Module1::total, table_, gincBefore);
+    if (expected.wholeRecords) wholeRecords_ = *expected.wholeRecords;
     const std::size_t buildsDoneBefore = host_.buildsDone.size();
     const framework::String symbolNumberBefore = host_.symbolNumberShown;
     watch_.CatchUp();
@@ -266,17 +268,16 @@ class Session {
     watch_.CatchUp();
   }
 
-  // Over an existing file, which only a complete save may replace.
+  // Over an existing file: every record, or past the bound those of the whole symbols before the
+  // one that did not fit.
   void Save() {
     const auto path = workspace_.Write("symbols.dat", kOldSymbolFile);
     const auto file = std::make_shared<framework::FolderItem>(path);
     const Int32 gincBefore = Module1::ginc;
-    std::optional<ExpectedFailure> expected;
-    if (Module1::ginc > kOutputRecordBound)
-      expected = ExpectedFailure{"OutOfBoundsException", kOutputRecordBound + 1, kOutputRecordBound};
-    RequireFailure(Press([&] { files::SaveSymbolFile(file); }), expected, "save");
-    Require(ReadBytes(path) == (expected ? std::string(kOldSymbolFile) : watch_.Joined()),
-            "the symbol file is neither the stored records nor, after a failed save, the file before");
+    Require(Module1::ginc <= kOutputRecordBound || wholeRecords_.has_value(), "the run passed the bound unseen");
+    const Int32 saved = Module1::ginc <= kOutputRecordBound ? Module1::ginc : wholeRecords_.value_or(0);
+    RequireFailure(Press([&] { files::SaveSymbolFile(file); }), std::nullopt, "save");
+    Require(ReadBytes(path) == watch_.Joined(saved), "the symbol file is not the records of the run's whole symbols");
     Require(Module1::ginc == gincBefore, "the save changed ginc");
   }
 
@@ -291,6 +292,7 @@ class Session {
   Host host_{watch_};
   fuzz::DigitTableOnDisk table_;
   std::vector<std::string> parameterLines_;
+  std::optional<Int32> wholeRecords_;
 };
 
 }  // namespace

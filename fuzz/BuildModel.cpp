@@ -181,7 +181,8 @@ class Predictor {
     return symbol;
   }
 
-  // A symbol that stops is taken back, unless the records are full.
+  // A symbol that stops is taken back, unless the records are full: the first to pass them marks
+  // where the run's whole symbols end.
   bool GenerateWhole(const KindEntry& entry, const Symbol& symbol) {
     const Int32 gincBefore = build_.ginc;
     const std::size_t recordsBefore = build_.records.size();
@@ -189,6 +190,8 @@ class Predictor {
     if (build_.ginc <= kOutputRecordBound) {
       build_.ginc = gincBefore;
       build_.records.resize(recordsBefore);
+    } else if (gincBefore <= kOutputRecordBound) {
+      build_.wholeRecords = gincBefore;
     }
     return false;
   }

@@ -41,6 +41,9 @@ struct ExpectedBuild {
   Int32 symbols = 0;                  // the closing message's number
   std::optional<std::string> label2;  // set when a line got as far as its labels
   Int32 gNumTotal = 0;
+  // Set by the build whose symbol passes the output records' bound: the records before that
+  // symbol, all that a save of the run then writes.
+  std::optional<Int32> wholeRecords;
 };
 
 // parameterLines are the lines stored at indexes 1 to total (at most Module1's parameter-line bound of them).

@@ -12,6 +12,7 @@
 #include "framework/Runtime.h"
 #include "framework/Text.h"
 #include "state/Module1.h"
+#include "state/RunRecords.h"
 
 namespace builder {
 namespace {
@@ -68,7 +69,7 @@ bool BuildParameterLine(BuildHost& host, BuildContext& context, Int32 index) {
   bool matched = false;
   for (const auto& test : kKindTests) {
     if (framework::StringEquals(line.symbolKind, test.keyword)) {
-      AppendWholeSymbol([&] { GenerateBlamingFields(test, context, line); });
+      AppendWholeSymbol(index, [&] { GenerateBlamingFields(test, context, line); });
       matched = true;
     }
   }
@@ -79,6 +80,7 @@ bool BuildParameterLine(BuildHost& host, BuildContext& context, Int32 index) {
 
 void RunBuild(BuildHost& host) {
   BuildContext context;
+  context.startedPastTheBound = Module1::RecordsPast();
   host.LoadNumbers();
 
   Int32 symbolsWritten = 0;

@@ -2,6 +2,7 @@
 
 #include "builder/UnusableNumber.h"
 #include "framework/Text.h"
+#include "state/BlankLinesPast.h"
 #include "state/Module1.h"
 #include "state/RunRecords.h"
 
@@ -49,19 +50,33 @@ String Holds(bool blank, Int32 fields) {
   return " has " + Str(fields) + (fields == 1 ? " field" : " fields");
 }
 
-// Once the records are full, nothing mended lets this run build or save again, so that leads;
-// a fault of a line met there follows, as a second thing to mend before the next run.
-String WallFirst(Int32 parameterLine, const String& lineFault) {
-  String sentence = Module1::RecordsPastSentence("parameter line " + Str(parameterLine) + " did not fit");
+// Once the records are past their bound, nothing mended lets this run build again, so that
+// leads; a fault of a line met there follows, as a second thing to mend before the next run. The
+// build that passes the bound does so at the line it stopped at, which a fault of the digit table
+// met there is told of before the symbol's records are looked at.
+String WallFirst(const BuildContext& context, Int32 parameterLine, const String& lineFault) {
+  String sentence;
+  if (context.startedPastTheBound) {
+    const Int32 wall = Module1::LineThatDidNotFit();
+    sentence = Module1::RecordsPastSentence("this one went past them at parameter line " + Str(wall) +
+                                                " of an earlier build, so this build stopped at its parameter line " +
+                                                Str(parameterLine),
+                                            wall, "restart the program to build more.");
+  } else {
+    sentence = Module1::RecordsPastSentence("parameter line " + Str(parameterLine) + " did not fit", parameterLine,
+                                            "restart the program, put that line and the lines after it in a second "
+                                            "file, under a heading line, and build it and save its symbols to a "
+                                            "second symbol file.");
+  }
   if (!lineFault.empty()) sentence += " " + lineFault + " Mend that line too before building again.";
   return sentence;
 }
 
-// The rest of the file, built in this run, can pass the records' bound, and a run past it can save
-// nothing: what is built is saved first.
-String SaveFirst() {
-  return " Save the symbols built before you open it: this run has " + Module1::OutputRecords(Module1::RecordsLeft()) +
-         " left, and a build that passes them leaves nothing that can be saved. If its symbols need more, build it in "
+// The rest of the file, built in this run, can pass the records' bound, where the build stops at
+// the symbol that does not fit.
+String RecordsLeftForIt() {
+  return " This run has " + Module1::OutputRecords(Module1::RecordsLeft()) +
+         " left; a build stops at the first symbol that does not fit in them. If its symbols need more, build it in "
          "a run of its own, after a restart, and save them to a second symbol file.";
 }
 
@@ -98,21 +113,23 @@ String DigitTableLineContent(const framework::StringArray& table, Int32 line,
 
 String ParameterLineFault(const BuildContext& context, Int32 line, const framework::RuntimeException& error) {
   if (line > Module1::kParameterLineBound) {
-    // Advice to build the rest from a second file would not hold in a run that can save nothing.
-    if (Module1::RecordsPast()) return WallFirst(line, {});
+    // Advice to build the rest from a second file would not hold in a run that can build nothing.
+    if (Module1::RecordsPast()) return WallFirst(context, line, {});
     const String bound = Str(Module1::kParameterLineBound);
     const String notRead = "Parameter line " + Str(line) + " was not read: only the first " + bound +
                            " lines of a parameter file are, so lines 2 to " + bound + " are built. ";
+    if (Module1::gOnlyBlankLinesPast)
+      return notRead + "The lines past " + bound + " are blank, so nothing more needs building.";
     if (Module1::RecordsFull())
       return notRead + Module1::RecordsFullSentence("restart the program, put the lines after " + bound +
                                                     " in a second file, under a heading line, and build it and save "
                                                     "its symbols to a second symbol file.");
     return notRead + "Put the lines after " + bound +
            " in a second file, under a heading line, and open and build it too; a save writes the symbols of both." +
-           SaveFirst();
+           RecordsLeftForIt();
   }
   const String fault = ParameterLineContent(context, line, error);
-  if (Module1::RecordsPast()) return WallFirst(line, fault);
+  if (Module1::RecordsPast()) return WallFirst(context, line, fault);
   if (fault.empty()) return fault;
   // Built whole again, the file may pass the bound at this line: what is built is saved, and the
   // rest built apart.
@@ -130,7 +147,7 @@ String DigitTableLineFault(const BuildContext& context, const framework::StringA
   if (fault.empty()) return fault;
   // Not past the bound, the label is taken back to where it started, short of the bound: there is
   // room left, and the restart the advice asks for empties the records anyway.
-  return Module1::RecordsPast() ? WallFirst(context.parameterLine, fault) : fault + kMendTheTable;
+  return Module1::RecordsPast() ? WallFirst(context, context.parameterLine, fault) : fault + kMendTheTable;
 }
 
 }  // namespace builder

@@ -14,6 +14,8 @@ using framework::String;
 struct BuildContext {
   // The number of the parameter line being built, counted from 1 in its file.
   Int32 parameterLine = 0;
+  // Whether an earlier build passed the output records' bound, so that this one builds nothing.
+  bool startedPastTheBound = false;
   // The last line as split: the host shows its field 0, the symbol number, exactly as typed.
   framework::StringArray fields{-1};
   // Never cleared: positions above a line's digit count keep earlier lines' digits, which the host shows.

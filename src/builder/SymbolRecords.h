@@ -6,6 +6,7 @@
 #include "builder/OutputRecords.h"
 #include "builder/SymbolLine.h"
 #include "state/Module1.h"
+#include "state/RunRecords.h"
 
 // Appending one symbol's records to the output.
 namespace builder {
@@ -17,16 +18,20 @@ void AppendRecord(MakeRecord&& makeRecord) {
   Module1::Append(Module1::gStringArray, Module1::ginc, std::forward<MakeRecord>(makeRecord));
 }
 
-// Runs one kind generator. A symbol cut short would end a saved file inside a feature, which
-// readers reject, so one that stops takes its records back. Not so when the records are full: the
-// count stays past their bound, so that nothing more is built or saved in the run.
+// Runs one kind generator for a parameter line. A symbol cut short would end a saved file inside
+// a feature, which readers reject, so one that stops takes its records back. Not so when the
+// records are full: the count stays past their bound, so that nothing more is built in the run,
+// and a save writes the records before the symbol that did not fit.
 template <typename Generate>
-void AppendWholeSymbol(Generate&& generate) {
+void AppendWholeSymbol(Int32 parameterLine, Generate&& generate) {
   const Int32 before = Module1::ginc;
   try {
     std::forward<Generate>(generate)();
   } catch (...) {
-    if (Module1::ginc <= Module1::kOutputRecordBound) Module1::TakeBack(Module1::gStringArray, Module1::ginc, before);
+    if (Module1::ginc <= Module1::kOutputRecordBound)
+      Module1::TakeBack(Module1::gStringArray, Module1::ginc, before);
+    else if (before <= Module1::kOutputRecordBound)
+      Module1::NoteRecordsPassed(before, parameterLine);
     throw;
   }
 }

@@ -12,7 +12,8 @@ void LoadDigitTable() {
       "Digit table",
       {"No symbol was built: put a readable digit table there", " and build again."},
       {"No symbol was built: shorten the table to " + std::to_string(Module1::kDigitTableBound) + " lines",
-       " and build again."}};
+       " and build again."},
+      {}};
   Module1::gNumTotal = 0;
   const auto file = framework::GetFolderItem(kDigitTableName, 0);
   if (file == nullptr || !file->Exists()) return;

@@ -16,7 +16,7 @@ namespace {
 
 void WriteRecords(const std::shared_ptr<framework::FolderItem>& file) {
   const auto stream = framework::TextOutputStream::Create(file);
-  const framework::Int32 count = Module1::ginc;
+  const framework::Int32 count = Module1::WholeRecords();
   const auto& records = framework::NotNil(Module1::gStringArray, "gStringArray");
   for (framework::Int32 index = 1; index <= count; ++index) {
     framework::LoopYield();
@@ -25,43 +25,55 @@ void WriteRecords(const std::shared_ptr<framework::FolderItem>& file) {
   stream->Commit();
 }
 
-// False only where the folder is known not to be one: a folder that cannot be looked into may
-// still be there, and the system's reason says more of it.
-bool FolderThere(const std::filesystem::path& folder) {
+// Why no file can be made in the folder, where that is known: it, or a folder it would be in, is
+// something else, or it is not there. Empty where it is there, or cannot be looked into and may
+// be, as the system's reason then says more of it.
+framework::String FolderFault(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
   std::error_code unknown;
-  const auto type = std::filesystem::status(folder, unknown).type();
-  return type == std::filesystem::file_type::none || type == std::filesystem::file_type::directory;
+  const auto type = fs::status(folder, unknown).type();
+  if (folder.empty() || type == fs::file_type::none || type == fs::file_type::directory) return {};
+  for (fs::path above = folder; !above.empty() && above != above.root_path(); above = above.parent_path()) {
+    const auto aboveType = fs::status(above, unknown).type();
+    if (aboveType == fs::file_type::not_found) continue;
+    if (aboveType == fs::file_type::regular) return Quoted(framework::FolderItem(above)) + " is a file, not a folder";
+    if (aboveType != fs::file_type::directory && aboveType != fs::file_type::none)
+      return Quoted(framework::FolderItem(above)) + " is not a folder";
+    break;
+  }
+  return "its folder " + Quoted(framework::FolderItem(folder)) + " does not exist";
 }
 
 // A save that stops never commits, so a file that was there is as it was, and none is made where
 // none was.
 framework::String SaveFault(const framework::FolderItem& file, bool existed, const framework::RuntimeException& error) {
-  // Past the records' bound no save of the run can succeed, whatever the file chosen.
-  if (Module1::RecordsPast()) {
-    const framework::String fate = existed ? "symbol file " + Quoted(file) + " is left as it was"
-                                           : "no symbol file " + Quoted(file) + " was created";
-    return "A run holds at most " + Module1::OutputRecords(Module1::kOutputRecordBound) +
-           ", and this one went past them, so nothing can be saved in it: " + fate +
-           ". Restart the program to start afresh, and build fewer symbols in a run.";
-  }
-  if (const auto* failure = dynamic_cast<const framework::IOException*>(&error)) {
-    const framework::String fate = existed ? "It is left as it was" : "No file was created";
-    if (const auto folder = file.Path().parent_path(); !folder.empty() && !FolderThere(folder))
-      return "Symbol file " + Quoted(file) + " could not be saved: its folder " +
-             Quoted(framework::FolderItem(folder)) + " does not exist. " + fate +
-             ", and the symbols built are kept: choose another place, then save again.";
-    // The system's numbers for a folder and for a pipe, a device or a socket: no room would help.
-    const bool notAFile = failure->ErrorNumber() == EISDIR || failure->ErrorNumber() == ENXIO;
-    return "Symbol file " + Quoted(file) + " could not be saved: " + failure->Reason() + ". " + fate +
-           ", and the symbols built are kept: " +
-           (notAFile ? "choose a file to save to" : "make room or choose another place") + ", then save again.";
-  }
-  return {};
+  const auto* failure = dynamic_cast<const framework::IOException*>(&error);
+  if (failure == nullptr) return {};
+  const framework::String fate = existed ? "It is left as it was" : "No file was created";
+  if (const framework::String folderFault = FolderFault(file.Path().parent_path()); !folderFault.empty())
+    return "Symbol file " + Quoted(file) + " could not be saved: " + folderFault + ". " + fate +
+           ", and the symbols built are kept: choose another place, then save again.";
+  // The system's numbers for a folder and for a pipe, a device or a socket: no room would help.
+  const bool notAFile = failure->ErrorNumber() == EISDIR || failure->ErrorNumber() == ENXIO;
+  return "Symbol file " + Quoted(file) + " could not be saved: " + failure->Reason() + ". " + fate +
+         ", and the symbols built are kept: " +
+         (notAFile ? "choose a file to save to" : "make room or choose another place") + ", then save again.";
+}
+
+// Past the records' bound the file holds the whole symbols before the one that did not fit.
+framework::String WhatTheFileLacks(const framework::FolderItem& file) {
+  if (!Module1::RecordsPast()) return {};
+  return "Symbol file " + Quoted(file) + " holds the " + Module1::OutputRecords(Module1::WholeRecords()) +
+         " of the symbols built before parameter line " + std::to_string(Module1::LineThatDidNotFit()) +
+         ", whose symbol did not fit in this run's " + Module1::OutputRecords(Module1::kOutputRecordBound) +
+         ": that line and the lines after it are not in the file. To plot them too, restart the program, put them "
+         "in a second parameter file, under a heading line, and build it and save its symbols to a second symbol "
+         "file.";
 }
 
 }  // namespace
 
-void SaveSymbolFile(const std::shared_ptr<framework::FolderItem>& file) {
+framework::String SaveSymbolFile(const std::shared_ptr<framework::FolderItem>& file) {
   // Before the save makes anything, so that what it made is never taken for what was there.
   const bool existed = file && file->Exists();
   try {
@@ -70,6 +82,7 @@ void SaveSymbolFile(const std::shared_ptr<framework::FolderItem>& file) {
     if (file) error.Explain(SaveFault(*file, existed, error));
     throw;
   }
+  return WhatTheFileLacks(*file);
 }
 
 }  // namespace files

@@ -6,9 +6,12 @@
 
 namespace files {
 
-// Every output record, unchanged, to the file. The file is replaced only when every record was
+// Every output record of the run's whole symbols, unchanged, to the file: past the records' bound,
+// those before the symbol that did not fit. The file is replaced only when every record was
 // written; a save that raises leaves it as it was, or absent, and says so to a person. What is
 // there and no regular file, as a pipe or a device, is refused before anything is written.
-void SaveSymbolFile(const std::shared_ptr<framework::FolderItem>& file);
+// Returns what a person must be told of the file saved: empty but past the bound, where it names
+// the symbols the file lacks.
+framework::String SaveSymbolFile(const std::shared_ptr<framework::FolderItem>& file);
 
 }  // namespace files

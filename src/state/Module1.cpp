@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "state/RunRecords.h"
+
 namespace Module1 {
 
 std::shared_ptr<StringArray> gStringArray;
@@ -18,6 +20,7 @@ void Initialize() {
   total = 0;
   gNumbers = std::make_shared<StringArray>(kDigitTableBound);
   gNumTotal = 0;
+  NoteRecordsPassed(0, 0);
 }
 
 void Finalize() {

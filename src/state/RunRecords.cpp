@@ -5,6 +5,12 @@
 #include "state/Module1.h"
 
 namespace Module1 {
+namespace {
+
+Int32 wholeRecordsWhenPassed = 0;
+Int32 lineWhenPassed = 0;
+
+}  // namespace
 
 bool RecordsPast() { return ginc > kOutputRecordBound; }
 
@@ -12,14 +18,23 @@ bool RecordsFull() { return ginc == kOutputRecordBound; }
 
 Int32 RecordsLeft() { return ginc < kOutputRecordBound ? kOutputRecordBound - ginc : 0; }
 
+void NoteRecordsPassed(Int32 wholeRecords, Int32 parameterLine) {
+  wholeRecordsWhenPassed = wholeRecords;
+  lineWhenPassed = parameterLine;
+}
+
+Int32 WholeRecords() { return RecordsPast() ? wholeRecordsWhenPassed : ginc; }
+
+Int32 LineThatDidNotFit() { return lineWhenPassed; }
+
 String OutputRecords(Int32 count) {
   return std::to_string(count) + (count == 1 ? " output record" : " output records");
 }
 
-String RecordsPastSentence(const String& wentPast) {
+String RecordsPastSentence(const String& wentPast, Int32 lineThatDidNotFit, const String& thenDo) {
   return "A run holds at most " + OutputRecords(kOutputRecordBound) + ", and " + wentPast +
-         ". Nothing more can be built or saved in this run; restart the program to start afresh, and build fewer "
-         "symbols in a run.";
+         ". Nothing more can be built in this run, but the symbols built before parameter line " +
+         std::to_string(lineThatDidNotFit) + " can still be saved. Save them, then " + thenDo;
 }
 
 String RecordsFullSentence(const String& thenDo) {

@@ -9,15 +9,24 @@ namespace Module1 {
 using framework::Int32;
 using framework::String;
 
-// Past the bound nothing can be built or saved; exactly at it, nothing more fits but all can be
-// saved.
+// Past the bound nothing more can be built, but the whole symbols before the one that did not fit
+// can be saved; exactly at it, nothing more fits but all can be saved.
 bool RecordsPast();
 bool RecordsFull();
 // 0 once full or past.
 Int32 RecordsLeft();
 
-// Leads a report past the bound, after what went past it ("parameter line 15 did not fit").
-String RecordsPastSentence(const String& wentPast);
+// Noted by the build whose symbol passes the bound, which happens once in a run: the records of
+// the whole symbols before it, and its parameter line.
+void NoteRecordsPassed(Int32 wholeRecords, Int32 parameterLine);
+// The records a save writes: all of them, or past the bound those of the whole symbols.
+Int32 WholeRecords();
+// The parameter line whose symbol passed the bound; only past it.
+Int32 LineThatDidNotFit();
+
+// Leads a report past the bound, after what went past it ("parameter line 15 did not fit") and
+// the line whose symbol did not fit; thenDo follows "Save them, then ".
+String RecordsPastSentence(const String& wentPast, Int32 lineThatDidNotFit, const String& thenDo);
 // Replaces advice to build more in a run exactly full; thenDo follows "Save them, then ".
 String RecordsFullSentence(const String& thenDo);
 // "1 output record", "5000 output records".

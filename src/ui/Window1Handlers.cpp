@@ -6,6 +6,7 @@
 #include "framework/FileDialogs.h"
 #include "framework/Lifecycle.h"
 #include "framework/Nil.h"
+#include "framework/Runtime.h"
 #include "framework/Text.h"
 #include "state/Module1.h"
 #include "ui/Window1.h"
@@ -18,7 +19,7 @@ void Window1::PushButton10_Action(framework::PushButton& /*button*/) {
   framework::SaveAsDialog dialog;
   const auto file = dialog.ShowModal();
   if (!file) return;
-  files::SaveSymbolFile(file);
+  if (const framework::String told = files::SaveSymbolFile(file); !told.empty()) framework::MsgBox(told);
 }
 
 // "1. Open Symbol Parameter File"

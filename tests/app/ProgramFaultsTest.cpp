@@ -84,15 +84,24 @@ class ProgramFaultsTest : public testing::Test {
     return Pressed(*window->PushButton10());
   }
 
+  // What a fresh run saves of the parameter file, to a file of its own.
+  std::string SavedByARunOf(const std::string& parameterFile) {
+    Module1::Initialize();
+    Open(parameterFile);
+    Build();
+    const fs::path alone = folder.Path() / "alone.dat";
+    SaveTo(alone);
+    return ReadBytes(alone);
+  }
+
   fs::path ParameterFile() const { return folder.Path() / "parameters.txt"; }
   fs::path SymbolFile() const { return folder.Path() / "symbols.dat"; }
   fs::path DigitTable() const { return folder.Path() / files::kDigitTableName; }
   fs::path Pipe() const { return folder.Path() / "pipe"; }
 
-  std::string StoredRecords() const {
+  static std::string RecordsUpTo(framework::Int32 last) {
     std::string all;
-    for (framework::Int32 index = 1; index <= std::min(Module1::ginc, Module1::kOutputRecordBound); ++index)
-      all += (*Module1::gStringArray)(index);
+    for (framework::Int32 index = 1; index <= last; ++index) all += (*Module1::gStringArray)(index);
     return all;
   }
 
@@ -119,38 +128,49 @@ class ProgramFaultsTest : public testing::Test {
 // Open, build, the fault, build again, save; then the fault is lifted and one more symbol is
 // opened, built and saved.
 TEST_F(ProgramFaultsTest, AFaultIsReportedWhereItHappensAndEverythingStoredBeforeItStays) {
+  using Kind = Box::Kind;
   const struct {
     const char* name;
     std::string parameterFile;
     std::function<void(const fs::path& table)> fault;
-    std::vector<std::string> messages;  // of open, build, build, save; each the start of the text
-    framework::Int32 ginc;              // after the second build
+    std::vector<std::pair<Kind, std::string>> boxes;  // of open, build, build, save; each the start of the text
+    framework::Int32 ginc;                            // after the second build
+    framework::Int32 saved;                           // the records every save writes
   } cases[] = {
-      // 13 circles of 364 records, then the 5001st record in the middle of the 14th.
+      // 13 circles of 364 records, then the 5001st record in the middle of the 14th: the saves write
+      // the 13 and say which line's symbol did not fit.
       {"5001st record mid-symbol",
        kHeading + Repeated("1,big,512,10,20,circle,40,0\n", 14),
        nullptr,
-       {"", kOutOfBounds + "index 5001 is outside the bounds 0 to 5000",
-        kOutOfBounds + "index 5002 is outside the bounds 0 to 5000", kOutOfBounds + "index 5001 "},
-       5002},
+       {{Kind::None, ""},
+        {Kind::Warning, kOutOfBounds + "index 5001 is outside the bounds 0 to 5000"},
+        {Kind::Warning, kOutOfBounds + "index 5002 is outside the bounds 0 to 5000"},
+        {Kind::Plain, "Symbol file "}},
+       5002,
+       13 * 364},
       // Lines 2 to 500 are built, then the 501st that was never stored is asked for.
       {"501-line parameter file",
        kHeading + Repeated("1,d,512,10,20,dot,2,0\n", 500),
        nullptr,
-       {kOutOfBounds + "index 501 is outside the bounds 0 to 500", kOutOfBounds + "index 501 ",
-        kOutOfBounds + "index 501 ", ""},
+       {{Kind::Warning, kOutOfBounds + "index 501 is outside the bounds 0 to 500"},
+        {Kind::Warning, kOutOfBounds + "index 501 "},
+        {Kind::Warning, kOutOfBounds + "index 501 "},
+        {Kind::None, ""}},
+       2 * 499 * 4,
        2 * 499 * 4},
       // chmod 000 stops no one running as root, as CI does; a folder in its place stops everyone.
       {"digit table replaced by a folder",
        kHeading + "17,n,512,30,20,URN,2,0\n",
        [](const fs::path& table) { fs::remove(table), fs::create_directory(table); },
-       {"", kDone + "1", kIOException + "cannot open ", ""},
+       {{Kind::None, ""}, {Kind::Plain, kDone + "1"}, {Kind::Warning, kIOException + "cannot open "}, {Kind::None, ""}},
+       8,
        8},
       // The process's own memory at address 0 opens, and every read of it fails.
       {"digit table read error",
        kHeading + "17,n,512,30,20,URN,2,0\n",
        [](const fs::path& table) { fs::remove(table), fs::create_symlink("/proc/self/mem", table); },
-       {"", kDone + "1", kIOException + "cannot read ", ""},
+       {{Kind::None, ""}, {Kind::Plain, kDone + "1"}, {Kind::Warning, kIOException + "cannot read "}, {Kind::None, ""}},
+       8,
        8},
   };
   for (const auto& c : cases) {
@@ -163,18 +183,12 @@ TEST_F(ProgramFaultsTest, AFaultIsReportedWhereItHappensAndEverythingStoredBefor
     if (c.fault) c.fault(DigitTable());
     boxes.push_back(Build());
     boxes.push_back(Save());
-    for (std::size_t k = 0; k < c.messages.size(); ++k) {
-      EXPECT_TRUE(Technical(boxes[k]).starts_with(c.messages[k])) << Technical(boxes[k]);
-      const bool closing = c.messages[k].starts_with(kDone);
-      EXPECT_EQ(boxes[k].kind, c.messages[k].empty() ? Box::Kind::None
-                               : closing             ? Box::Kind::Plain
-                                                     : Box::Kind::Warning);
+    for (std::size_t k = 0; k < c.boxes.size(); ++k) {
+      EXPECT_EQ(boxes[k].kind, c.boxes[k].first) << k;
+      EXPECT_TRUE(Technical(boxes[k]).starts_with(c.boxes[k].second)) << Technical(boxes[k]);
     }
     EXPECT_EQ(Module1::ginc, c.ginc);
-    // A save that fails leaves the file saved before.
-    const bool saveFailed = boxes[3].kind != Box::Kind::None;
-    EXPECT_EQ(ReadBytes(SymbolFile()), saveFailed ? kSavedBefore : StoredRecords())
-        << "the save wrote every stored record, unchanged";
+    EXPECT_EQ(ReadBytes(SymbolFile()), RecordsUpTo(c.saved)) << "the save wrote every whole symbol, unchanged";
     if (c.ginc > Module1::kOutputRecordBound) {
       EXPECT_NE((*Module1::gStringArray)(5000), "99.0000 99.0000 3\n") << "the last symbol stops without its end";
     }
@@ -191,9 +205,8 @@ TEST_F(ProgramFaultsTest, AFaultIsReportedWhereItHappensAndEverythingStoredBefor
     } else {
       EXPECT_TRUE(build.details.starts_with(kOutOfBounds)) << "a full array fails every later append";
     }
-    const bool saved = Save().kind == Box::Kind::None;
-    EXPECT_EQ(saved, Module1::ginc <= Module1::kOutputRecordBound);
-    EXPECT_EQ(ReadBytes(SymbolFile()), saved ? StoredRecords() : kSavedBefore);
+    EXPECT_NE(Save().kind, Box::Kind::Warning);
+    EXPECT_EQ(ReadBytes(SymbolFile()), RecordsUpTo(before < Module1::kOutputRecordBound ? Module1::ginc : c.saved));
   }
 }
 
@@ -207,8 +220,13 @@ TEST_F(ProgramFaultsTest, EachReportLeadsWithWhatStoppedWhereAndWhatToDo) {
   const std::string square = "1,s,512,10,20,square,2,0\n";
   const std::string noKind = "1,n,512,10,20,none,2,0\n";
   const std::string toFill = "A run holds at most 5000 output records";
-  const std::string noMore = "Nothing more can be built or saved in this run; restart the program";
-  const std::string wentPast = toFill + ", and this one went past them. " + noMore;
+  // 14 circles pass them at line 15.
+  const std::string canBeSaved =
+      "Nothing more can be built in this run, but the symbols built before parameter line 15 can still be saved. "
+      "Save them, then ";
+  const std::string wentPast = toFill + ", and this one went past them at parameter line 15. " + canBeSaved +
+                               "restart the program to build more.";
+  const std::string noMore = "Nothing more can be built in this run";
   const std::string full =
       "This run's 5000 output records are full: nothing more can be built in it, but the symbols built can still be "
       "saved. Save them, then ";
@@ -239,17 +257,18 @@ TEST_F(ProgramFaultsTest, EachReportLeadsWithWhatStoppedWhereAndWhatToDo) {
        kOutOfBounds + "index 501 is outside the bounds 0 to 500",
        {"Parameter file " + quoted(ParameterFile()) + " has a line 501, past the 500 it may hold",
         "Only its first 500 lines are read", "lines 2 to 500", "open and build it after this one",
-        "Save the symbols built before you open the second file"}},
+        "The build's report says how many output records the run has left; if the second file's symbols need more, "
+        "build it in a run of its own, after a restart, and save them to a second symbol file."},
+       {"costs nothing saved", "are blank"}},
       // 499 dots take 1996 records.
       {"a file of 501 lines, at its build",
        [&] { return Open(kHeading + Repeated(dot, 500)), Build(); },
        kOutOfBounds + "index 501 is outside the bounds 0 to 500 (parameter line 501)",
        {"Parameter line 501 was not read", "only the first 500 lines", "lines 2 to 500 are built",
         "open and build it too",
-        "Save the symbols built before you open it: this run has 3004 output records left, and a build that passes "
-        "them leaves nothing that can be saved.",
+        "This run has 3004 output records left; a build stops at the first symbol that does not fit in them.",
         "build it in a run of its own, after a restart, and save them to a second symbol file"},
-       {noMore}},
+       {noMore, "leaves nothing", "are blank"}},
       // 8 circles, 31 squares and 460 dots take exactly 5000 records.
       {"a file of 501 lines whose lines 2 to 500 fill the records, at its build",
        [&] { return Open(kHeading + Repeated(circle, 8) + Repeated(square, 31) + Repeated(dot, 461)), Build(); },
@@ -272,7 +291,10 @@ TEST_F(ProgramFaultsTest, EachReportLeadsWithWhatStoppedWhereAndWhatToDo) {
       {"a file of 501 lines, at its build in a run past the records",
        [&] { return passTheRecords(), Open(kHeading + Repeated(noKind, 500)), Build(); },
        kOutOfBounds + "index 501 is outside the bounds 0 to 500 (parameter line 501)",
-       {toFill + ", and parameter line 501 did not fit. " + noMore},
+       {toFill +
+        ", and this one went past them at parameter line 15 of an earlier build, so this build stopped at its "
+        "parameter line 501. " +
+        canBeSaved + "restart the program to build more."},
        {secondFile, "Mend"}},
       {"a line of seven fields in a run whose records are full",
        [&] { return Open(kHeading + fills + "2,b,512,30,20,dot,4\n"), Build(); },
@@ -284,21 +306,22 @@ TEST_F(ProgramFaultsTest, EachReportLeadsWithWhatStoppedWhereAndWhatToDo) {
       {"the records full, at the build that fills them",
        [&] { return Open(kHeading + Repeated(circle, 14)), Build(); },
        kOutOfBounds + "index 5001 is outside the bounds 0 to 5000 (parameter line 15)",
-       {toFill, "parameter line 15 did not fit", noMore}},
+       {toFill + ", and parameter line 15 did not fit. " + canBeSaved +
+        "restart the program, put that line and the lines after it in a second file, under a heading line, and "
+        "build it and save its symbols to a second symbol file."}},
       {"the records full, at a later build",
        [&] { return Open(kHeading + Repeated(circle, 14)), Build(), Open(kHeading + dot), Build(); },
        kOutOfBounds + "index 5002 is outside the bounds 0 to 5000 (parameter line 2)",
-       {toFill, "parameter line 2 did not fit", noMore}},
+       {toFill +
+        ", and this one went past them at parameter line 15 of an earlier build, so this build stopped at "
+        "its parameter line 2. " +
+        canBeSaved + "restart the program to build more."}},
       // 13 circles and 66 dots take 4996 records; the 5001st is the second point of the 7.
       {"the records full, in the middle of a number",
        [&] { return Open(kHeading + Repeated(circle, 13) + Repeated(dot, 66) + number), Build(); },
        kOutOfBounds + "index 5001 is outside the bounds 0 to 5000 (parameter line 81)",
-       {toFill, "parameter line 81 did not fit", noMore}},
-      {"the records full, at a save",
-       [&] { return Open(kHeading + Repeated(circle, 14)), Build(), Save(); },
-       kOutOfBounds + "index 5001 is outside the bounds 0 to 5000",
-       {toFill, "nothing can be saved in it", "no symbol file " + quoted(SymbolFile()) + " was created",
-        "Restart the program"}},
+       {toFill + ", and parameter line 81 did not fit. Nothing more can be built in this run, but the symbols built "
+                 "before parameter line 81 can still be saved."}},
       {"a latitude beyond a double's range",
        [&] { return Open(kHeading + dot + "2,b,512,1e309,20,dot,2,0\n"), Build(); },
        kRuntime + "latitude \"1e309\" is beyond the range of a double (parameter line 3)",
@@ -414,12 +437,43 @@ TEST_F(ProgramFaultsTest, EachReportLeadsWithWhatStoppedWhereAndWhatToDo) {
        kIOException + "cannot create ",
        {"Symbol file " + quoted(Pipe()) + " could not be saved: Is a named pipe, not a file.",
         "It is left as it was, and the symbols built are kept: choose a file to save to, then save again."}},
-      // Choosing another file would not help.
-      {"the records full, at a save to a named pipe",
-       [&] { return ::mkfifo(Pipe().c_str(), 0600), Open(kHeading + Repeated(circle, 14)), Build(), SaveTo(Pipe()); },
+      // Past the records, too, another file holds what can be saved.
+      {"a named pipe chosen to save to in a run past the records",
+       [&] { return ::mkfifo(Pipe().c_str(), 0600), passTheRecords(), SaveTo(Pipe()); },
        kIOException + "cannot create ",
-       {toFill + ", and this one went past them, so nothing can be saved in it: symbol file " + quoted(Pipe()) +
-        " is left as it was."}},
+       {"Symbol file " + quoted(Pipe()) + " could not be saved: Is a named pipe, not a file.",
+        "choose a file to save to, then save again."}},
+      {"a symbol file under a file",
+       [&] {
+         return folder.Write("notes.txt", "notes\n"), Open(kHeading + dot), Build(),
+                SaveTo(folder.Path() / "notes.txt" / "out.dat");
+       },
+       kIOException + "cannot create ",
+       {"Symbol file " + quoted(folder.Path() / "notes.txt" / "out.dat") +
+            " could not be saved: " + quoted(folder.Path() / "notes.txt") + " is a file, not a folder.",
+        "choose another place, then save again."},
+       {"does not exist"}},
+      // An editor's or a spreadsheet's empty lines after the last symbol, blanks and line ends of
+      // either kind, need no second file.
+      {"a file of 499 symbols and blank lines, at its open",
+       [&] { return Open(kHeading + Repeated(dot, 499) + " \t\r\n\r\n\n"); },
+       kOutOfBounds + "index 501 is outside the bounds 0 to 500",
+       {"Parameter file " + quoted(ParameterFile()) +
+        " has a line 501, past the 500 it may hold. Only its first 500 "
+        "lines are read, so a build makes the symbols of lines 2 to 500; the lines past 500 are blank, so nothing "
+        "more needs building."},
+       {secondFile, "records left"}},
+      {"a file of 499 symbols and blank lines, at its build",
+       [&] { return Open(kHeading + Repeated(dot, 499) + "\n\n"), Build(); },
+       kOutOfBounds + "index 501 is outside the bounds 0 to 500 (parameter line 501)",
+       {"Parameter line 501 was not read: only the first 500 lines of a parameter file are, so lines 2 to 500 are "
+        "built. The lines past 500 are blank, so nothing more needs building."},
+       {secondFile, "records left"}},
+      {"a file of 499 symbols, a blank line and a symbol, at its build",
+       [&] { return Open(kHeading + Repeated(dot, 499) + "\n" + dot), Build(); },
+       kOutOfBounds + "index 501 is outside the bounds 0 to 500 (parameter line 501)",
+       {"Parameter line 501 was not read", "Put the lines after 500 in a second file"},
+       {"are blank"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -436,6 +490,8 @@ TEST_F(ProgramFaultsTest, EachReportLeadsWithWhatStoppedWhereAndWhatToDo) {
     for (const auto& fact : c.facts) EXPECT_NE(box.text.find(fact), std::string::npos) << fact << "\n" << box.text;
     for (const auto& advice : c.absent)
       EXPECT_EQ(box.text.find(advice), std::string::npos) << advice << "\n" << box.text;
+    for (const std::string untrue : {"nothing can be saved", "built or saved", "nothing that can be saved"})
+      EXPECT_EQ(Lowered(box.text).find(untrue), std::string::npos) << box.text;
     const bool blamesTheTable = Lowered(box.text).find("digit table") != std::string::npos;
     const bool atTheTable = box.details.find("digit table") != std::string::npos ||
                             box.details.find(files::kDigitTableName) != std::string::npos;
@@ -457,7 +513,7 @@ TEST_F(ProgramFaultsTest, ANumberBeyondADoublesRangeStopsTheBuildAtItsLineAndThe
   folder.Write(files::kDigitTableName, kDigitTable);
   ASSERT_EQ(Open(kHeading + plus).kind, Box::Kind::None);
   ASSERT_EQ(Build().kind, Box::Kind::Plain);
-  const std::string plusAlone = StoredRecords();
+  const std::string plusAlone = RecordsUpTo(Module1::ginc);
   // Every kind with each field its vertices are computed from; the label draws a 1 and a 7.
   const char* const names[] = {"", "", "", "latitude", "longitude", "", "size", "bearing"};
   const struct {
@@ -531,7 +587,7 @@ TEST_F(ProgramFaultsTest, ARunWhoseRecordsAreExactlyFullIsToldSoAndSavedWhole) {
 
   EXPECT_EQ(Save().kind, Box::Kind::None);
   const std::string saved = ReadBytes(SymbolFile());
-  EXPECT_EQ(saved, StoredRecords());
+  EXPECT_EQ(saved, RecordsUpTo(Module1::ginc));
   EXPECT_EQ(Count(saved, "\n"), 5000U);
   EXPECT_EQ(Count(saved, "9999 9999 "), 499U);
   EXPECT_TRUE(saved.ends_with("\n99.0000 99.0000 3\n"));
@@ -539,17 +595,20 @@ TEST_F(ProgramFaultsTest, ARunWhoseRecordsAreExactlyFullIsToldSoAndSavedWhole) {
 
 // A fault met past the last record leads with the records being full, since a mended line would
 // not fit either: 13 circles, 3 plus signs and 61 dots take 4997 records, and the label's second
-// glyph point, past a double's range, falls on the 5001st.
-TEST_F(ProgramFaultsTest, AGlyphFaultPastTheLastRecordIsReportedAsTheRecordsFullAndNoSaveIsMade) {
+// glyph point, past a double's range, falls on the 5001st. A save holds the symbols before it.
+TEST_F(ProgramFaultsTest, AGlyphFaultPastTheLastRecordIsReportedAsTheRecordsFullAndTheSaveHoldsTheSymbolsBefore) {
   folder.Write(files::kDigitTableName, "1,0,0.25,3\n1,1e309,0.25,2\n");
-  folder.Write("symbols.dat", kSavedBefore);
-  Open(kHeading + Repeated("1,big,512,10,20,circle,40,0\n", 13) + Repeated("2,p,512,10,20,plus,2,0\n", 3) +
-       Repeated("3,d,512,10,20,dot,2,0\n", 61) + "1,n,512,30,20,URN,2,0\n");
+  const std::string before = kHeading + Repeated("1,big,512,10,20,circle,40,0\n", 13) +
+                             Repeated("2,p,512,10,20,plus,2,0\n", 3) + Repeated("3,d,512,10,20,dot,2,0\n", 61);
+  const std::string alone = SavedByARunOf(before);
+  Module1::Initialize();
+  Open(before + "1,n,512,30,20,URN,2,0\n");
   const Box build = Build();
   EXPECT_EQ(build.kind, Box::Kind::Warning);
   EXPECT_TRUE(
       build.text.starts_with("A run holds at most 5000 output records, and parameter line 79 did not fit. "
-                             "Nothing more can be built or saved in this run"))
+                             "Nothing more can be built in this run, but the symbols built before parameter line 79 "
+                             "can still be saved."))
       << build.text;
   EXPECT_NE(build.text.find("Line 2 of the digit table Numbers0_9v3.csv has the north-south coordinate \"1e309\""),
             std::string::npos)
@@ -557,8 +616,65 @@ TEST_F(ProgramFaultsTest, AGlyphFaultPastTheLastRecordIsReportedAsTheRecordsFull
   EXPECT_EQ(build.details, kRuntime +
                                "north-south coordinate \"1e309\" is beyond the range of a double (digit table "
                                "line 2)");
-  EXPECT_EQ(Save().kind, Box::Kind::Warning);
-  EXPECT_EQ(ReadBytes(SymbolFile()), kSavedBefore);
+  EXPECT_EQ(Save().kind, Box::Kind::Plain);
+  EXPECT_EQ(ReadBytes(SymbolFile()), alone);
+}
+
+// Past the records nothing whole is lost: a save writes the whole symbols before the one that did
+// not fit, byte for byte what a run that built only those saves, and says which line's symbol and
+// those after it the file lacks. A later build, refused, changes nothing a save writes.
+TEST_F(ProgramFaultsTest, ARunPastTheRecordsSavesEveryWholeSymbolAndSaysWhichLinesItLacks) {
+  folder.Write(files::kDigitTableName, kDigitTable);
+  const std::string circle = "1,big,512,10,20,circle,40,0\n";
+  const std::string dot = "3,d,512,10,20,dot,2,0\n";
+  // 13 circles and 66 dots take 4996 records; 67 dots fill them.
+  const std::string upTo4996 = kHeading + Repeated(circle, 13) + Repeated(dot, 66);
+  const struct {
+    const char* name;
+    std::string whole;    // the lines whose symbols fit
+    std::string passing;  // the line whose symbol did not fit, and what follows it
+    bool buildTwice;      // the run is exactly full after the first build
+    framework::Int32 records;
+    framework::Int32 line;
+  } cases[] = {
+      {"inside a circle", kHeading + Repeated(circle, 13), circle + dot, false, 13 * 364, 15},
+      // The label 17 takes 8 records.
+      {"inside a number label", upTo4996, "17,n,512,30,20,URN,2,0\n" + dot, false, 4996, 81},
+      {"inside a square", upTo4996, "2,s,512,10,20,square,2,0\n", false, 4996, 81},
+      {"in a run exactly full, built again", upTo4996 + dot, "", true, 5000, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string alone = SavedByARunOf(c.whole);
+    Module1::Initialize();
+    Open(c.whole + c.passing);
+    Box build = Build();
+    if (c.buildTwice) {
+      EXPECT_EQ(build.text, kDone + "80");
+      EXPECT_EQ(Save().kind, Box::Kind::None);
+      EXPECT_EQ(ReadBytes(SymbolFile()), alone);
+      build = Build();
+    }
+    EXPECT_EQ(build.kind, Box::Kind::Warning);
+    EXPECT_TRUE(build.text.starts_with("A run holds at most 5000 output records, and parameter line " +
+                                       std::to_string(c.line) + " did not fit."))
+        << build.text;
+
+    const auto saveAndCheck = [&] {
+      const Box save = Save();
+      EXPECT_EQ(save.kind, Box::Kind::Plain);
+      EXPECT_EQ(save.text, "Symbol file \"" + SymbolFile().string() + "\" holds the " + std::to_string(c.records) +
+                               " output records of the symbols built before parameter line " + std::to_string(c.line) +
+                               ", whose symbol did not fit in this run's 5000 output records: that line and the lines "
+                               "after it are not in the file. To plot them too, restart the program, put them in a "
+                               "second parameter file, under a heading line, and build it and save its symbols to a "
+                               "second symbol file.");
+      EXPECT_EQ(ReadBytes(SymbolFile()), alone);
+    };
+    saveAndCheck();
+    EXPECT_EQ(Build().kind, Box::Kind::Warning);
+    saveAndCheck();
+  }
 }
 
 }  // namespace

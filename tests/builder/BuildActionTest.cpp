@@ -4,6 +4,7 @@
 #include "builder/BuildHarness.h"
 #include "builder/UnusableNumber.h"
 #include "framework/Runtime.h"
+#include "state/RunRecords.h"
 
 namespace {
 
@@ -382,19 +383,26 @@ TEST_F(BuildTest, ASymbolStoppedAtTheFiveThousandthRecordIsTakenBack) {
   }
 }
 
-// Past the last record nothing mended lets the run build or save again, so the sentence leads with
-// that, whatever else stopped the build; the line's own fault follows, as a second thing to mend.
+// Past the last record nothing mended lets the run build again, so the sentence leads with that,
+// and with the symbols before the wall that can be saved, whatever else stopped the build; the
+// line's own fault follows, as a second thing to mend.
 TEST_F(BuildTest, AFaultPastTheLastRecordIsReportedAsTheRecordsFullFirst) {
   // 13 circles, 2 plus signs and 63 dots take 4998 records: a symbol after them has its first
   // vertex at record 5001.
   std::vector<std::string> toTheLast(13, "1,a,512,30,20,circle,40,0");
   toTheLast.insert(toTheLast.end(), 2, "2,b,512,30,20,plus,2,0");
   toTheLast.insert(toTheLast.end(), 63, "3,c,512,30,20,dot,2,0");
-  const auto full = [](int line) {
-    return "A run holds at most 5000 output records, and parameter line " + std::to_string(line) +
-           " did not fit. Nothing more can be built or saved in this run; restart the program to start afresh, and "
-           "build fewer symbols in a run.";
-  };
+  const std::string canBeSaved =
+      ". Nothing more can be built in this run, but the symbols built before parameter line ";
+  const std::string wentPast =
+      "A run holds at most 5000 output records, and parameter line 80 did not fit" + canBeSaved +
+      "80 can still be saved. Save them, then restart the program, put that line and the lines after it in a second "
+      "file, under a heading line, and build it and save its symbols to a second symbol file.";
+  // 14 circles went past at the 14th.
+  const std::string wasPast =
+      "A run holds at most 5000 output records, and this one went past them at parameter "
+      "line 15 of an earlier build, so this build stopped at its parameter line 2" +
+      canBeSaved + "15 can still be saved. Save them, then restart the program to build more.";
   const std::string mendToo = " Mend that line too before building again.";
   const struct {
     const char* name;
@@ -445,9 +453,12 @@ TEST_F(BuildTest, AFaultPastTheLastRecordIsReportedAsTheRecordsFullFirst) {
       builder::RunBuild(host);
       ADD_FAILURE() << "the build ended normally";
     } catch (const framework::RuntimeException& error) {
-      const int line = c.laterBuild ? 2 : 80;
-      EXPECT_EQ(error.Explanation(), full(line) + (c.lineFault.empty() ? "" : " " + c.lineFault + mendToo));
+      EXPECT_EQ(error.Explanation(),
+                (c.laterBuild ? wasPast : wentPast) + (c.lineFault.empty() ? "" : " " + c.lineFault + mendToo));
       EXPECT_GT(Module1::ginc, Module1::kOutputRecordBound);
+      // What a save then writes: the whole symbols before the one that did not fit.
+      EXPECT_EQ(Module1::WholeRecords(), c.laterBuild ? 13 * 364 : 4998);
+      EXPECT_EQ(Module1::LineThatDidNotFit(), c.laterBuild ? 15 : 80);
     }
   }
 }

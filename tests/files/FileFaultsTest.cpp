@@ -1,8 +1,8 @@
-// A save that fails, by a disk that fails the writer or by the read past the stored records: the
-// fault is reported by the framework's dispatch, led by what stopped the save and that the target
-// stays as it was, or that none was created, which holds; the next save writes every record. A
-// save to what is no regular file is refused, and leaves it as it was; one into a folder that is
-// not there names the folder. A parameter file that is no regular file is named for what it is.
+// A save that fails, by a disk that fails the writer: the fault is reported by the framework's
+// dispatch, led by what stopped the save and that the target stays as it was, or that none was
+// created, which holds; the next save writes every record. A save to what is no regular file is
+// refused, and leaves it as it was; one into a folder that is not there, or under a file, names
+// the folder. A parameter file that is no regular file is named for what it is.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -108,18 +108,11 @@ class FileFaultsTest : public FilesTest {
     return backend.reports.back();
   }
 
-  // Records of a little more than 100 bytes each, as a build appends them; past the array's
-  // bound ginc stands one above it, as after a build that overran it.
+  // Records of a little more than 100 bytes each, as a build appends them.
   static void AppendRecords(int count) {
-    for (int k = 1; k <= count; ++k) {
-      const auto record = [k] { return std::to_string(k) + std::string(100, '.') + "\n"; };
-      if (k <= Module1::kOutputRecordBound) {
-        Module1::Append(Module1::gStringArray, Module1::ginc, record);
-        continue;
-      }
-      EXPECT_THROW(Module1::Append(Module1::gStringArray, Module1::ginc, record), framework::OutOfBoundsException);
-      return;
-    }
+    for (int k = 1; k <= count; ++k)
+      Module1::Append(Module1::gStringArray, Module1::ginc,
+                      [k] { return std::to_string(k) + std::string(100, '.') + "\n"; });
   }
 
   static std::string RecordsUpTo(int last) {
@@ -146,10 +139,6 @@ TEST_F(FileFaultsTest, ASaveThatFailsLeavesTheTargetAsItWas) {
     std::string overAFile;   // a part of the sentence, over an existing file
     std::string toANewPath;  // and to a new path
   } cases[] = {
-      {"the read past the stored records", Module1::kOutputRecordBound + 1, 0,
-       "An exception of class OutOfBoundsException was not handled: index 5001 is outside the bounds 0 to 5000",
-       "nothing can be saved in it: symbol file " + target + " is left as it was. Restart the program",
-       "nothing can be saved in it: no symbol file " + target + " was created. Restart the program"},
       {"a write that fails part-way", 3000, 64 * 1024,
        "An exception of class IOException was not handled: cannot write ", tooLarge + "It is left as it was" + kept,
        tooLarge + "No file was created" + kept},
@@ -180,8 +169,6 @@ TEST_F(FileFaultsTest, ASaveThatFailsLeavesTheTargetAsItWas) {
         EXPECT_EQ(ReadBytes(folder.Path() / "symbols.dat"), kOldSymbolFile);
       }
 
-      // An overrun array fails every later save too; only a disk fault can be lifted.
-      if (Module1::ginc > Module1::kOutputRecordBound) continue;
       PressSave("symbols.dat");
       EXPECT_EQ(TakeReport().details, "");
       EXPECT_EQ(ReadBytes(folder.Path() / "symbols.dat"), RecordsUpTo(c.records));
@@ -239,15 +226,21 @@ TEST_F(FileFaultsTest, ASaveRefusesWhatIsNotAFileAndWritesThroughALinkToOne) {
   }
 }
 
-// No room would help a save into a folder that is not there, so the folder is named. Where the
-// folder may be there but cannot be looked into, or the path names none, the system's reason stays.
-TEST_F(FileFaultsTest, ASaveIntoAFolderThatIsNotThereNamesIt) {
+// No room would help a save into a folder that is not there, or under a file, so the folder or the
+// file is named. Where the folder may be there but cannot be looked into, or the path names none,
+// the system's reason stays.
+TEST_F(FileFaultsTest, ASaveIntoAFolderThatIsNotThereOrIsAFileNamesIt) {
   AppendRecords(3);
   const auto quoted = [](const fs::path& path) { return "\"" + path.string() + "\""; };
   const auto notThere = [&](const fs::path& file, const fs::path& missing) {
     return "Symbol file " + quoted(file) + " could not be saved: its folder " + quoted(missing) +
            " does not exist. No file was created, and the symbols built are kept: choose another place, then save "
            "again.";
+  };
+  const auto aFile = [&](const fs::path& target, const std::string& file) {
+    return "Symbol file " + quoted(target) + " could not be saved: " + quoted(file) +
+           " is a file, not a folder. No file was created, and the symbols built are kept: choose another place, "
+           "then save again.";
   };
   const fs::path absent = folder.Path() / "absent";
   const fs::path file = folder.Write("file", kOldSymbolFile);
@@ -268,7 +261,13 @@ TEST_F(FileFaultsTest, ASaveIntoAFolderThatIsNotThereNamesIt) {
        "cannot create " + quoted(absent / "deeper" / "symbols.dat") + ": No such file or directory",
        notThere(absent / "deeper" / "symbols.dat", absent / "deeper")},
       {"a file where the folder would be", file / "symbols.dat", false,
-       "cannot create " + quoted(file / "symbols.dat") + ": Not a directory", notThere(file / "symbols.dat", file)},
+       "cannot create " + quoted(file / "symbols.dat") + ": Not a directory",
+       aFile(file / "symbols.dat", file.string())},
+      {"a folder under a file", file / "deeper" / "symbols.dat", false,
+       "cannot create " + quoted(file / "deeper" / "symbols.dat") + ": Not a directory",
+       aFile(file / "deeper" / "symbols.dat", file.string())},
+      {"a file where the folder would be, named from the working folder", "file/symbols.dat", false,
+       "cannot create \"file/symbols.dat\": Not a directory", aFile("file/symbols.dat", "file")},
       // Whether it is there cannot be told, nor so whether the file was.
       {"a folder that cannot be looked into", barred / "inner" / "symbols.dat", true,
        "cannot create " + quoted(barred / "inner" / "symbols.dat") + ": Permission denied",
