@@ -50,6 +50,13 @@ class FileSizeLimit {
   sighandler_t previousHandler_ = SIG_DFL;
 };
 
+// The path in quotes, as the reports name it. Appended piece by piece: GCC 12 warns falsely of an
+// overlap in a literal + string (its bug 105329).
+std::string Quoted(const fs::path& path) {
+  std::string quoted(1, '"');
+  return quoted.append(path.string()).append(1, '"');
+}
+
 fs::path NamedPipe(const fs::path& where) {
   ::mkfifo(where.c_str(), 0600);
   return where;
@@ -128,7 +135,7 @@ class FileFaultsTest : public FilesTest {
 constexpr const char* kOldSymbolFile = "the symbols saved before\n";
 
 TEST_F(FileFaultsTest, ASaveThatFailsLeavesTheTargetAsItWas) {
-  const std::string target = "\"" + (folder.Path() / "symbols.dat").string() + "\"";
+  const std::string target = Quoted(folder.Path() / "symbols.dat");
   const std::string tooLarge = "Symbol file " + target + " could not be saved: File too large. ";
   const std::string kept = ", and the symbols built are kept: make room or choose another place, then save again.";
   const struct {
@@ -217,7 +224,7 @@ TEST_F(FileFaultsTest, ASaveRefusesWhatIsNotAFileAndWritesThroughALinkToOne) {
       EXPECT_EQ(ReadBytes(c.path), RecordsUpTo(3));
       continue;
     }
-    const std::string quoted = "\"" + c.path.string() + "\"";
+    const std::string quoted = Quoted(c.path);
     EXPECT_EQ(report.details,
               "An exception of class IOException was not handled: cannot create " + quoted + ": " + c.reason);
     EXPECT_EQ(report.sentence, "Symbol file " + quoted + " could not be saved: " + c.reason +
@@ -231,14 +238,13 @@ TEST_F(FileFaultsTest, ASaveRefusesWhatIsNotAFileAndWritesThroughALinkToOne) {
 // the system's reason stays.
 TEST_F(FileFaultsTest, ASaveIntoAFolderThatIsNotThereOrIsAFileNamesIt) {
   AppendRecords(3);
-  const auto quoted = [](const fs::path& path) { return "\"" + path.string() + "\""; };
   const auto notThere = [&](const fs::path& file, const fs::path& missing) {
-    return "Symbol file " + quoted(file) + " could not be saved: its folder " + quoted(missing) +
+    return "Symbol file " + Quoted(file) + " could not be saved: its folder " + Quoted(missing) +
            " does not exist. No file was created, and the symbols built are kept: choose another place, then save "
            "again.";
   };
   const auto aFile = [&](const fs::path& target, const std::string& file) {
-    return "Symbol file " + quoted(target) + " could not be saved: " + quoted(file) +
+    return "Symbol file " + Quoted(target) + " could not be saved: " + Quoted(file) +
            " is a file, not a folder. No file was created, and the symbols built are kept: choose another place, "
            "then save again.";
   };
@@ -255,23 +261,23 @@ TEST_F(FileFaultsTest, ASaveIntoAFolderThatIsNotThereOrIsAFileNamesIt) {
     std::string sentence;
   } cases[] = {
       {"a missing folder", absent / "symbols.dat", false,
-       "cannot create " + quoted(absent / "symbols.dat") + ": No such file or directory",
+       "cannot create " + Quoted(absent / "symbols.dat") + ": No such file or directory",
        notThere(absent / "symbols.dat", absent)},
       {"a folder in a missing one", absent / "deeper" / "symbols.dat", false,
-       "cannot create " + quoted(absent / "deeper" / "symbols.dat") + ": No such file or directory",
+       "cannot create " + Quoted(absent / "deeper" / "symbols.dat") + ": No such file or directory",
        notThere(absent / "deeper" / "symbols.dat", absent / "deeper")},
       {"a file where the folder would be", file / "symbols.dat", false,
-       "cannot create " + quoted(file / "symbols.dat") + ": Not a directory",
+       "cannot create " + Quoted(file / "symbols.dat") + ": Not a directory",
        aFile(file / "symbols.dat", file.string())},
       {"a folder under a file", file / "deeper" / "symbols.dat", false,
-       "cannot create " + quoted(file / "deeper" / "symbols.dat") + ": Not a directory",
+       "cannot create " + Quoted(file / "deeper" / "symbols.dat") + ": Not a directory",
        aFile(file / "deeper" / "symbols.dat", file.string())},
       {"a file where the folder would be, named from the working folder", "file/symbols.dat", false,
        "cannot create \"file/symbols.dat\": Not a directory", aFile("file/symbols.dat", "file")},
       // Whether it is there cannot be told, nor so whether the file was.
       {"a folder that cannot be looked into", barred / "inner" / "symbols.dat", true,
-       "cannot create " + quoted(barred / "inner" / "symbols.dat") + ": Permission denied",
-       "Symbol file " + quoted(barred / "inner" / "symbols.dat") +
+       "cannot create " + Quoted(barred / "inner" / "symbols.dat") + ": Permission denied",
+       "Symbol file " + Quoted(barred / "inner" / "symbols.dat") +
            " could not be saved: Permission denied. It is left as it was, and the symbols built are kept: make room "
            "or choose another place, then save again."},
       {"a bare name", "pipe", false, "cannot create \"pipe\": Is a named pipe, not a file",
@@ -314,7 +320,7 @@ TEST_F(FileFaultsTest, AParameterFileThatIsNoFileIsNamedForWhatItIs) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string quoted = "\"" + c.path.string() + "\"";
+    const std::string quoted = Quoted(c.path);
     framework::DispatchEvent([&] { files::ReadParameterFile(std::make_shared<framework::FolderItem>(c.path)); });
     const auto report = TakeReport();
     EXPECT_EQ(report.details,
