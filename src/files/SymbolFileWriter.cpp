@@ -36,9 +36,8 @@ framework::String FolderFault(const std::filesystem::path& folder) {
   for (fs::path above = folder; !above.empty() && above != above.root_path(); above = above.parent_path()) {
     const auto aboveType = fs::status(above, unknown).type();
     if (aboveType == fs::file_type::not_found) continue;
-    if (aboveType == fs::file_type::regular) return Quoted(framework::FolderItem(above)) + " is a file, not a folder";
     if (aboveType != fs::file_type::directory && aboveType != fs::file_type::none)
-      return Quoted(framework::FolderItem(above)) + " is not a folder";
+      return Quoted(framework::FolderItem(above)) + " is a file, not a folder";
     break;
   }
   return "its folder " + Quoted(framework::FolderItem(folder)) + " does not exist";
