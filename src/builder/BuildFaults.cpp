@@ -55,19 +55,14 @@ String Holds(bool blank, Int32 fields) {
 // build that passes the bound does so at the line it stopped at, which a fault of the digit table
 // met there is told of before the symbol's records are looked at.
 String WallFirst(const BuildContext& context, Int32 parameterLine, const String& lineFault) {
-  String sentence;
-  if (context.startedPastTheBound) {
-    const Int32 wall = Module1::LineThatDidNotFit();
-    sentence = Module1::RecordsPastSentence("this one went past them at parameter line " + Str(wall) +
-                                                " of an earlier build, so this build stopped at its parameter line " +
-                                                Str(parameterLine),
-                                            wall, "restart the program to build more.");
-  } else {
-    sentence = Module1::RecordsPastSentence("parameter line " + Str(parameterLine) + " did not fit", parameterLine,
-                                            "restart the program, put that line and the lines after it in a second "
-                                            "file, under a heading line, and build it and save its symbols to a "
-                                            "second symbol file.");
-  }
+  String sentence =
+      context.startedPastTheBound
+          ? Module1::RecordsPastSentence(" of an earlier build, so this build stopped at its parameter line " +
+                                         Str(parameterLine))
+          : Module1::RecordsPassedSentence(parameterLine,
+                                           "restart the program, put that line and the lines after it in a second "
+                                           "file, under a heading line, and build it and save its symbols to a "
+                                           "second symbol file.");
   if (!lineFault.empty()) sentence += " " + lineFault + " Mend that line too before building again.";
   return sentence;
 }

@@ -13,11 +13,7 @@ using framework::String;
 // lets this run build, so that leads and the mending follows for the next run; exactly at it, a
 // build has no room, but a save still works.
 String Advised(const String& fault, const Advice& advice) {
-  if (Module1::RecordsPast())
-    return Module1::RecordsPastSentence(
-               "this one went past them at parameter line " + std::to_string(Module1::LineThatDidNotFit()),
-               Module1::LineThatDidNotFit(), "restart the program to build more.") +
-           " " + fault + advice.mend + ".";
+  if (Module1::RecordsPast()) return Module1::RecordsPastSentence() + " " + fault + advice.mend + ".";
   if (Module1::RecordsFull())
     return fault + advice.mend + ". " + Module1::RecordsFullSentence("restart the program to build more.");
   return fault + advice.mend + advice.thenBuild;
@@ -72,7 +68,7 @@ void ReadLinesInto(const std::shared_ptr<framework::FolderItem>& file,
       framework::LoopYield();
       Module1::Append(array, count, [&] {
         String line = stream->ReadLine();
-        pastLineBlank = Blank(line);
+        if (count > array->UpperBound()) pastLineBlank = Blank(line);
         return line;
       });
     }

@@ -10,6 +10,12 @@ namespace {
 Int32 wholeRecordsWhenPassed = 0;
 Int32 lineWhenPassed = 0;
 
+String WallSentence(const String& wentPast, Int32 lineThatDidNotFit, const String& thenDo) {
+  return "A run holds at most " + OutputRecords(kOutputRecordBound) + ", and " + wentPast +
+         ". Nothing more can be built in this run, but the symbols built before parameter line " +
+         std::to_string(lineThatDidNotFit) + " can still be saved. Save them, then " + thenDo;
+}
+
 }  // namespace
 
 bool RecordsPast() { return ginc > kOutputRecordBound; }
@@ -31,10 +37,13 @@ String OutputRecords(Int32 count) {
   return std::to_string(count) + (count == 1 ? " output record" : " output records");
 }
 
-String RecordsPastSentence(const String& wentPast, Int32 lineThatDidNotFit, const String& thenDo) {
-  return "A run holds at most " + OutputRecords(kOutputRecordBound) + ", and " + wentPast +
-         ". Nothing more can be built in this run, but the symbols built before parameter line " +
-         std::to_string(lineThatDidNotFit) + " can still be saved. Save them, then " + thenDo;
+String RecordsPassedSentence(Int32 parameterLine, const String& thenDo) {
+  return WallSentence("parameter line " + std::to_string(parameterLine) + " did not fit", parameterLine, thenDo);
+}
+
+String RecordsPastSentence(const String& andSo) {
+  return WallSentence("this one went past them at parameter line " + std::to_string(lineWhenPassed) + andSo,
+                      lineWhenPassed, "restart the program to build more.");
 }
 
 String RecordsFullSentence(const String& thenDo) {

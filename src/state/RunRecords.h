@@ -24,9 +24,11 @@ Int32 WholeRecords();
 // The parameter line whose symbol passed the bound; only past it.
 Int32 LineThatDidNotFit();
 
-// Leads a report past the bound, after what went past it ("parameter line 15 did not fit") and
-// the line whose symbol did not fit; thenDo follows "Save them, then ".
-String RecordsPastSentence(const String& wentPast, Int32 lineThatDidNotFit, const String& thenDo);
+// Leads the report of the build whose symbol at the parameter line passed the bound; thenDo
+// follows "Save them, then ".
+String RecordsPassedSentence(Int32 parameterLine, const String& thenDo);
+// Leads every later report past the bound; andSo follows the line whose symbol passed it.
+String RecordsPastSentence(const String& andSo = {});
 // Replaces advice to build more in a run exactly full; thenDo follows "Save them, then ".
 String RecordsFullSentence(const String& thenDo);
 // "1 output record", "5000 output records".
